@@ -4,6 +4,9 @@ SingleInstance::SingleInstance(const QString& programFolder) : lock_(programFold
     lock_.setStaleLockTime(0);
 }
 
-bool SingleInstance::Acquire() {
-    return lock_.tryLock(0);
+InstanceResult SingleInstance::Acquire() {
+    if (lock_.tryLock(0))
+        return InstanceResult::Acquired;
+    return lock_.error() == QLockFile::LockFailedError ? InstanceResult::AnotherRuns
+                                                       : InstanceResult::FolderNotWritable;
 }
