@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include <QFileInfo>
+
 SingleInstance::SingleInstance(const QString& programFolder) : lock_(programFolder + "/kvpls.lock") {
     lock_.setStaleLockTime(0);
 }
@@ -7,6 +9,9 @@ SingleInstance::SingleInstance(const QString& programFolder) : lock_(programFold
 InstanceResult SingleInstance::Acquire() {
     if (lock_.tryLock(0))
         return InstanceResult::Acquired;
-    return lock_.error() == QLockFile::LockFailedError ? InstanceResult::AnotherRuns
-                                                       : InstanceResult::FolderNotWritable;
+    // Another instance holds a lock file; anything else of that name (a folder) stands in the way just like
+    // an unwritable folder.
+    const bool heldByAnother =
+        lock_.error() == QLockFile::LockFailedError && QFileInfo(lock_.fileName()).isFile();
+    return heldByAnother ? InstanceResult::AnotherRuns : InstanceResult::FolderNotWritable;
 }
