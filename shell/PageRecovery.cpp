@@ -5,38 +5,39 @@
 
 namespace {
 
-// The text between `open` (a tag name with its "<") and the ">" that ends that tag, or between that ">" and
-// `close`.
-struct Span {
-    qsizetype from = -1;
-    qsizetype to = -1;
+// Where an element's content lies in a page: from after its start tag to its end tag (or the end of the
+// text). `tagStart` is where the start tag begins; all -1 when there is no such element.
+struct Element {
+    qsizetype tagStart = -1;
+    qsizetype contentStart = -1;
+    qsizetype contentEnd = -1;
 };
 
-Span InnerOf(const QByteArray& upper, const QByteArray& open, const QByteArray& close) {
-    const qsizetype tag = upper.indexOf(open);
-    if (tag < 0)
+// `upper` is the page in upper case; `name` an element name like "BODY".
+Element Find(const QByteArray& upper, const QByteArray& name) {
+    const qsizetype tag = upper.indexOf("<" + name);
+    const qsizetype tagEnd = tag < 0 ? -1 : upper.indexOf('>', tag);
+    if (tagEnd < 0)
         return {};
-    const qsizetype end = upper.indexOf('>', tag);
-    if (end < 0)
-        return {};
-    const qsizetype closing = upper.indexOf(close, end);
-    return {end + 1, closing < 0 ? upper.size() : closing};
+    const qsizetype endTag = upper.indexOf("</" + name, tagEnd);
+    return {tag, tagEnd + 1, endTag < 0 ? upper.size() : endTag};
 }
 
-bool HasText(const QByteArray& html, Span span) {
-    return span.from >= 0 && !html.mid(span.from, span.to - span.from).trimmed().isEmpty();
+bool HasText(const QByteArray& html, const Element& element) {
+    return element.tagStart >= 0 &&
+           !html.mid(element.contentStart, element.contentEnd - element.contentStart).trimmed().isEmpty();
 }
 
 } // namespace
 
 bool PageHasContent(const QByteArray& html) {
     const QByteArray upper = html.toUpper();
-    const Span body = InnerOf(upper, "<BODY", "</BODY");
-    if (body.from < 0)
+    const Element body = Find(upper, "BODY");
+    if (body.tagStart < 0)
         return !html.trimmed().isEmpty();
-    const qsizetype bodyTag = upper.indexOf("<BODY");
-    const bool background = upper.mid(bodyTag, body.from - bodyTag).contains("BACKGROUND=");
-    return HasText(html, body) || background || HasText(html, InnerOf(upper, "<TITLE", "</TITLE"));
+    const bool background =
+        upper.mid(body.tagStart, body.contentStart - body.tagStart).contains("BACKGROUND=");
+    return HasText(html, body) || background || HasText(html, Find(upper, "TITLE"));
 }
 
 PageRecovery::PageRecovery(const AppState& state, const PageSurface& surface)
