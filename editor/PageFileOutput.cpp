@@ -83,9 +83,13 @@ SavePageResult PageFileOutput::SavePage(int pageNumber, FixReferences fix) {
     if (fix == FixReferences::Yes)
         html = FixPictureRefs(html).html;
     // The writer replaces the file in one step, so the old page stays whole when the write fails.
-    return WriteTextFile(state_.ProjectFolder + '/' + PageFileName(pageNumber), html)
-               ? SavePageResult::Written
-               : SavePageResult::WriteFailed;
+    const QString file = state_.ProjectFolder + '/' + PageFileName(pageNumber);
+    if (WriteTextFile(file, html))
+        return SavePageResult::Written;
+    dialogs_.MessageBox("The page could not be written to " + file +
+                            ". It stays in the editor; make room on the disk and save it again.",
+                        MessageButtons::Ok, MessageIcon::Warning);
+    return SavePageResult::WriteFailed;
 }
 
 ExportResult PageFileOutput::SavePageAsHtmlFile(QWidget* owner) {

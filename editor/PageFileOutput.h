@@ -35,7 +35,8 @@ class PageFileOutput {
 public:
     PageFileOutput(const AppState& state, const PageSurface& surface, Dialogs& dialogs);
 
-    // An empty page or a page number below 1 is never written, so a failed load cannot wipe a page file.
+    // An empty page or a page number below 1 is never written, so a failed load cannot wipe a page file. A
+    // failed write is reported to the user; the page file keeps its old content.
     SavePageResult SavePage(int pageNumber, FixReferences fix);
 
     // Asks for a file and writes the page there. A page with pictures goes with copies of them into a new

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr int kToolStripTop = 1;
 // Menu items whose commands the program does not offer yet stay visible but greyed.
 constexpr const char* kNotYetOffered[] = {"mViewSource", "mPicEditor", "mOpenIcoEd", "mEmail",   "mSettings",
                                           "mThemesMain", "mQuikTip",   "mPLSHelp",   "mAboutPLS"};
+// And so do the toolbar pictures of the same commands: picture editor, icon editor, e-mail.
+constexpr int kPicturesNotYetOffered[] = {5, 6, 7};
 
 } // namespace
 
@@ -48,6 +51,10 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     frFont_->BoxSize()->setCurrentIndex(2);
     frFont_->BoxPage()->setCurrentIndex(0);
     UpdateCaption();
+
+    recoveryTimer_.setInterval(PageRecovery::kInterval);
+    connect(&recoveryTimer_, &QTimer::timeout, this, [this] { workspace_->Recovery().CopyIfEdited(); });
+    recoveryTimer_.start();
 }
 
 FWeb::~FWeb() = default;
@@ -84,7 +91,10 @@ void FWeb::ConnectCommands() {
     auto on = [this](const char* item, auto command) {
         connect(menus_->Item(item), &QAction::triggered, this, command);
     };
-    on("mOpenFile", [this] { Guarded([this] { workspace_->OpenHtmlFile(this); }); });
+    on("mOpenFile", [this] {
+        Guarded([this] { workspace_->OpenHtmlFile(this); });
+        ShowCurrentPage();
+    });
     on("mSavePageFil", [this] { Guarded([this] { workspace_->Output().SavePageAsHtmlFile(this); }); });
     on("mExit", [this] { close(); });
     on("mOpenProject", [this] { ToolPicture(2); });
@@ -97,6 +107,8 @@ void FWeb::ConnectCommands() {
     on("mMakePack", [this] { ToolPicture(8); });
     for (const char* name : kNotYetOffered)
         menus_->Enable(name, false);
+    for (int picture : kPicturesNotYetOffered)
+        frTool_->Enable(picture, false);
     connect(frTool_, &ToolStrip::pictureClicked, this, &FWeb::ToolPicture);
     connect(jWB_, &WBUC::Click, this, [this](const QString& tag, int, int, int left, int top) {
         const bool inText = QStringList{"FONT", "A", "B", "BODY", "STRONG"}.contains(tag);
@@ -143,8 +155,8 @@ void FWeb::ToolPicture(int index) {
         Guarded([this] { workspace_->DeleteCurrentPage(); });
         break;
     case 8:
-        workspace_->Output().SavePage(state_.CurrentPageNumber, FixReferences::No);
-        fOps_->ShowGiftletWindow();
+        if (workspace_->SaveCurrentPage())
+            fOps_->ShowGiftletWindow();
         break;
     default:
         break;
@@ -242,25 +254,31 @@ bool FWeb::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool FWeb::QuitProgram() {
+// True when the user chose No, or chose Yes and everything reached the disk. Otherwise quitting stops, so the
+// working folder is never deleted with work that was not saved elsewhere.
+bool FWeb::WorkKeptForQuit() {
     if (state_.ProjectName != "Project1") {
         const MessageAnswer answer =
             dialogs_.MessageBox("Save changes to this page?", MessageButtons::YesNoCancel, MessageIcon::None);
-        if (answer == MessageAnswer::Cancel)
-            return false;
-        if (answer == MessageAnswer::Yes)
-            workspace_->SaveCurrentPage();
-    } else {
-        const MessageAnswer answer = dialogs_.MessageBox(QString::fromUtf8(NumberedText(187)),
-                                                         MessageButtons::YesNoCancel, MessageIcon::Question);
-        if (answer == MessageAnswer::Cancel)
-            return false;
-        if (answer == MessageAnswer::Yes)
-            SaveProject();
+        return answer == MessageAnswer::No || (answer == MessageAnswer::Yes && workspace_->SaveCurrentPage());
     }
+    const MessageAnswer answer = dialogs_.MessageBox(QString::fromUtf8(NumberedText(187)),
+                                                     MessageButtons::YesNoCancel, MessageIcon::Question);
+    if (answer != MessageAnswer::Yes)
+        return answer == MessageAnswer::No;
+    const SaveProjectResult saved = projects_->SaveProject();
+    UpdateCaption();
+    return saved == SaveProjectResult::Saved || saved == SaveProjectResult::PageUpdated;
+}
+
+bool FWeb::QuitProgram() {
+    if (!WorkKeptForQuit())
+        return false;
+    recoveryTimer_.stop();
     fOps_->hide();
     jWB_->UnHook();
     DeleteTree(state_.WorkFolder);
+    workspace_->Recovery().RemoveAll();
 
     SessionSettings session;
     session.bodyColor = jWB_->BodyFontColor();

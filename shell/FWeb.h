@@ -6,6 +6,7 @@
 #include "SavedProjects.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@ public:
     WorkWindow& Work() const { return *frWork_; }
     WBUC& jWB() const { return *jWB_; }
     FOps& Ops() const { return *fOps_; }
+    // Writes the recovery copy of the page being edited, every PageRecovery::kInterval.
+    QTimer& RecoveryTimer() { return recoveryTimer_; }
 
 signals:
     // The user has quit; the program ends.
@@ -62,6 +65,7 @@ private:
     // The blue caret mark, at a caret position in the page; none hides it.
     void ShowCaretMark(std::optional<QPoint> caret);
     void SaveProject();
+    bool WorkKeptForQuit();
     void ToolPicture(int index);
     int WorkWindowLeft() const;
 
@@ -82,4 +86,5 @@ private:
     std::unique_ptr<ProjectWorkspace> workspace_;
     std::unique_ptr<SavedProjects> projects_;
     std::unique_ptr<FOps> fOps_;
+    QTimer recoveryTimer_;
 };

@@ -62,7 +62,9 @@ void ClearAttributes(const QString& path) {
 void KillFile(const QString& path) {
     if (!FileExists(path))
         return;
-    ClearAttributes(path);
+    // Permissions set through a link would land on the file it points to.
+    if (!QFileInfo(path).isSymLink())
+        ClearAttributes(path);
     QFile::remove(path);
 }
 
@@ -101,14 +103,24 @@ void DeleteTree(const QString& folder) {
     QString path = folder;
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
-    if (!FolderExists(path))
+    const QFileInfo info(path);
+    // A link goes, never what it points to: that lies outside the tree being removed.
+    if (info.isSymLink()) {
+        QFile::remove(path);
+        return;
+    }
+    if (!info.isDir())
         return;
     // A folder without the owner's write bit keeps its entries, so open every level before removing it.
     ClearAttributes(path);
-    for (const QString& name : ListFiles(path, {}))
-        KillFile(path + '/' + name);
-    for (const QString& name : EntryNames(path, {}, QDir::Dirs))
-        DeleteTree(path + '/' + name);
+    for (const QString& name : EntryNames(path, {}, QDir::AllEntries)) {
+        const QString entry = path + '/' + name;
+        const QFileInfo entryInfo(entry);
+        if (entryInfo.isSymLink() || entryInfo.isDir())
+            DeleteTree(entry);
+        else
+            KillFile(entry);
+    }
     QDir().rmdir(path);
 }
 

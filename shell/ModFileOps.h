@@ -34,7 +34,7 @@ CopyFolderResult CopyFolderFiles(const QString& source, const QString& target);
 
 void EnsureFolder(const QString& path);
 // Removes `folder` with everything in it, read-only files and folders included. Does nothing unless it is a
-// folder.
+// folder. Links are removed themselves and never followed, so nothing outside `folder` is touched.
 void DeleteTree(const QString& folder);
 
 // Names of the files of `folder` ending in "." + extension (all files when `extension` is empty), hidden

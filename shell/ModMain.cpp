@@ -6,15 +6,36 @@
 #include "SingleInstance.h"
 
 #include <QApplication>
+#include <QDebug>
+
+namespace {
+
+QString ProgramFolderNotWritableText(const QString& folder) {
+    return "Pageloft Studio cannot write to its program folder " + folder +
+           ". It needs to keep your work there. Make the folder writable, then start Pageloft Studio again.";
+}
+
+} // namespace
 
 int StartProgram() {
     AppState state(QApplication::applicationDirPath());
+    QtDialogs dialogs;
     SingleInstance instance(state.ProgramFolder);
-    if (!instance.Acquire())
+    switch (instance.Acquire()) {
+    case InstanceResult::Acquired:
+        break;
+    case InstanceResult::AnotherRuns:
         return 0;
+    case InstanceResult::FolderNotWritable:
+        // Nothing the user makes could be kept there. Said on the error output too, for a start without a
+        // desktop to show the message on.
+        qCritical().noquote() << ProgramFolderNotWritableText(state.ProgramFolder);
+        dialogs.MessageBox(ProgramFolderNotWritableText(state.ProgramFolder), MessageButtons::Ok,
+                           MessageIcon::Critical, kProgramTitle);
+        return 1;
+    }
 
     SettingsStore store;
-    QtDialogs dialogs;
     state.Compat4Mode = LoadCompat4(store);
 
     FWeb mainWindow(state, dialogs, store);

@@ -4,6 +4,7 @@
 #include "NumberedTexts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -13,21 +14,62 @@ QString Text(int id) {
 
 const QString kPageLimitText =
     QStringLiteral("A project can have at most 30 pages. Delete a page before adding another one.");
+const QString kRecoverText =
+    QStringLiteral("Pageloft Studio was not closed properly. Recover the unsaved project?");
 
 } // namespace
 
 ProjectWorkspace::ProjectWorkspace(AppState& state, PageSurface& surface, Dialogs& dialogs)
-    : state_(state), surface_(surface), dialogs_(dialogs), output_(state, surface, dialogs) {}
+    : state_(state), surface_(surface), dialogs_(dialogs), output_(state, surface, dialogs),
+      recovery_(state, surface) {}
 
 void ProjectWorkspace::PrepareWorkFolder() {
     const QString desktop = SpecialFolderPath(0);
     state_.DesktopPath = FolderExists(desktop) ? desktop : QString();
-    DeleteTree(state_.WorkFolder);
+    const std::optional<QString> recovered = RecoverLeftovers();
+    if (!recovered)
+        DeleteTree(state_.WorkFolder);
     EnsureFolder(state_.WorkFolder);
-    state_.CurrentPageFile = state_.WorkFolder + "/wgcard.html";
-    LoadPage(state_.CurrentPageFile);
-    state_.CurrentPageNumber = 1;
-    state_.ProjectName = "Project1";
+    state_.ProjectName = recovered.value_or("Project1");
+    state_.ProjectFolder = ProjectFolderOf(state_.ProjectName);
+    ShowPage(1);
+}
+
+QString ProjectWorkspace::ProjectFolderOf(const QString& projectName) const {
+    return projectName == "Project1" ? state_.WorkFolder : state_.ProgramFolder + "/saved/" + projectName;
+}
+
+bool ProjectWorkspace::WorkFolderHasContent() const {
+    const QStringList pages = ListFiles(state_.WorkFolder, "html");
+    return std::any_of(pages.begin(), pages.end(), [this](const QString& page) {
+        return PageHasContent(ReadWholeFile(state_.WorkFolder + '/' + page).text);
+    });
+}
+
+// Puts the copy of the page that was being edited back into its project and gives the project to go on with:
+// the unsaved one when its pages hold content, else the saved project whose page was recovered. None when
+// nothing is left or the user declines.
+std::optional<QString> ProjectWorkspace::RecoverLeftovers() {
+    const std::vector<PageRecovery::Copy> copies = recovery_.Leftovers();
+    const bool workLeft = WorkFolderHasContent();
+    if (copies.empty() && !workLeft)
+        return std::nullopt;
+    if (dialogs_.MessageBox(kRecoverText, MessageButtons::YesNo, MessageIcon::Question) !=
+        MessageAnswer::Yes) {
+        recovery_.RemoveAll();
+        return std::nullopt;
+    }
+    QString project = "Project1";
+    for (const PageRecovery::Copy& copy : copies) {
+        const QString folder = ProjectFolderOf(copy.projectName);
+        if (copy.projectName == "Project1")
+            EnsureFolder(folder);
+        if (!FolderExists(folder) || !WriteTextFile(folder + '/' + copy.pageFileName, copy.html))
+            continue;
+        if (!workLeft)
+            project = copy.projectName;
+    }
+    return project;
 }
 
 QString ProjectWorkspace::BlankPagePath() const {
@@ -46,6 +88,7 @@ void ProjectWorkspace::LoadPage(const QString& path) {
     if (!state_.StartupDone)
         applyDefaults = ApplyDefaults::Yes;
     surface_.Navo(path, applyDefaults);
+    recovery_.PageMatchesFile();
 }
 
 ProjectWorkspace::PageCount ProjectWorkspace::CountPages() {
@@ -82,10 +125,22 @@ bool ProjectWorkspace::RefuseAtPageLimit(int newPageNumber) {
     return true;
 }
 
+bool ProjectWorkspace::SaveCurrentPage(FixReferences fix) {
+    switch (output_.SavePage(state_.CurrentPageNumber, fix)) {
+    case SavePageResult::Written:
+        recovery_.PageMatchesFile();
+        return true;
+    case SavePageResult::NothingToWrite:
+        return true;
+    case SavePageResult::WriteFailed:
+        break;
+    }
+    return false;
+}
+
 void ProjectWorkspace::SwitchPage(int pageNumber) {
-    if (!state_.StartupDone)
+    if (!state_.StartupDone || !SaveCurrentPage())
         return;
-    output_.SavePage(state_.CurrentPageNumber, FixReferences::No);
     const PageCount pages = CountPages();
     // A number past the end makes the next new page.
     const int target = std::min(pageNumber, pages.count + 1);
@@ -95,7 +150,8 @@ void ProjectWorkspace::SwitchPage(int pageNumber) {
 }
 
 void ProjectWorkspace::NewPage() {
-    output_.SavePage(state_.CurrentPageNumber, FixReferences::No);
+    if (!SaveCurrentPage())
+        return;
     const PageCount pages = CountPages();
     if (RefuseAtPageLimit(pages.count + 1))
         return;
@@ -119,18 +175,15 @@ void ProjectWorkspace::DeleteCurrentPage() {
     ShowPage(1);
 }
 
-void ProjectWorkspace::SaveCurrentPage() {
-    output_.SavePage(state_.CurrentPageNumber, FixReferences::No);
-}
-
 void ProjectWorkspace::Refresh() {
-    output_.SavePage(state_.CurrentPageNumber, FixReferences::Yes);
-    LoadPage(state_.CurrentPageFile);
+    // Showing the file again after a failed write would drop the edits it failed to keep.
+    if (SaveCurrentPage(FixReferences::Yes))
+        LoadPage(state_.CurrentPageFile);
 }
 
 void ProjectWorkspace::OpenHtmlFile(QWidget* owner) {
     const QString chosen = dialogs_.OpenFileDialog(owner, "Select HTML file", "HTML Files(*.html)", "*.html");
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !SaveCurrentPage())
         return;
     const PageCount pages = CountPages();
     if (RefuseAtPageLimit(pages.count + 1))
@@ -139,9 +192,15 @@ void ProjectWorkspace::OpenHtmlFile(QWidget* owner) {
     ShowPage(pages.count + 1);
 }
 
+bool ProjectWorkspace::ConfirmDiscard() {
+    return dialogs_.MessageBox(Text(125), MessageButtons::OkCancel, MessageIcon::Question, "Discard?") ==
+           MessageAnswer::Ok;
+}
+
 void ProjectWorkspace::NewProject() {
-    if (dialogs_.MessageBox(Text(125), MessageButtons::OkCancel, MessageIcon::Question, "Discard?") !=
-        MessageAnswer::Ok)
+    if (state_.ProjectName != "Project1" && !SaveCurrentPage())
+        return;
+    if (!ConfirmDiscard())
         return;
     DeleteTree(state_.WorkFolder);
     state_.ProjectFolder = state_.WorkFolder;

@@ -3,10 +3,12 @@
 #include "AppState.h"
 #include "Dialogs.h"
 #include "PageFileOutput.h"
+#include "PageRecovery.h"
 #include "PageSurface.h"
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The current project's folder and its pages: page 1 in "wgcard.html", page n in "Page<n>.html", numbered
 // without gaps, at most kMaxPages. The page commands of the main window work here; the window shows
@@ -17,8 +19,9 @@ public:
 
     ProjectWorkspace(AppState& state, PageSurface& surface, Dialogs& dialogs);
 
-    // The start-up steps for the working folder: a folder left by an earlier run goes completely, a fresh one
-    // is made, and page 1 of the unsaved project is loaded.
+    // The start-up steps for the working folder. Work left by a run that did not end cleanly (pages with
+    // content in the working folder, the copy of the page being edited) is offered for recovery; what the
+    // user declines goes completely. Page 1 of the recovered or of a fresh unsaved project is loaded.
     void PrepareWorkFolder();
 
     // Shows the page file `path`, made from the template when it does not exist.
@@ -33,24 +36,36 @@ public:
 
     QString PageFile(int pageNumber) const;
 
-    // Writes the surface's page into the project folder and exports it.
+    // Exports the surface's page.
     PageFileOutput& Output() { return output_; }
+    PageRecovery& Recovery() { return recovery_; }
+
+    // Writes the current page into its file. False when the write failed: the user has been told, the page
+    // stays in the editor, and the command that needed the page stops.
+    bool SaveCurrentPage(FixReferences fix = FixReferences::No);
 
     void SwitchPage(int pageNumber);
     void NewPage();
     void DeleteCurrentPage();
-    void SaveCurrentPage();
     void Refresh();
     void OpenHtmlFile(QWidget* owner);
+    // Asks whether the current work may be discarded.
+    bool ConfirmDiscard();
+    // In a saved project the current page is written into it first; the unsaved project is dropped only
+    // after the user agreed.
     void NewProject();
 
 private:
     QString BlankPagePath() const;
+    QString ProjectFolderOf(const QString& projectName) const;
     void ShowPage(int pageNumber);
     bool RefuseAtPageLimit(int newPageNumber);
+    bool WorkFolderHasContent() const;
+    std::optional<QString> RecoverLeftovers();
 
     AppState& state_;
     PageSurface& surface_;
     Dialogs& dialogs_;
     PageFileOutput output_;
+    PageRecovery recovery_;
 };

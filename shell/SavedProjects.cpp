@@ -37,7 +37,8 @@ bool SavedProjects::IsUsableName(const QString& name) {
 
 SaveProjectResult SavedProjects::SaveProject() {
     if (state_.ProjectName != "Project1" && FolderExists(FolderOf(state_.ProjectName))) {
-        workspace_.Output().SavePage(state_.CurrentPageNumber, FixReferences::Yes);
+        if (!workspace_.SaveCurrentPage(FixReferences::Yes))
+            return SaveProjectResult::PageWriteFailed;
         dialogs_.MessageBox(state_.ProjectName +
                                 " is already a saved project. The current page has been updated.",
                             MessageButtons::Ok, MessageIcon::None);
@@ -56,8 +57,7 @@ SaveProjectResult SavedProjects::SaveProject() {
                             MessageButtons::Ok, MessageIcon::Warning);
         return SaveProjectResult::CopyFailed;
     }
-    SwitchTo(*name, target);
-    return SaveProjectResult::Saved;
+    return SwitchTo(*name, target) ? SaveProjectResult::Saved : SaveProjectResult::PageWriteFailed;
 }
 
 std::optional<QString> SavedProjects::AskName() {
@@ -95,7 +95,9 @@ bool SavedProjects::CopyProjectTo(const QString& target) {
     return complete;
 }
 
-void SavedProjects::SwitchTo(const QString& name, const QString& target) {
+// False when the current page could not be written into the new folder; its edits are then only in the
+// editor.
+bool SavedProjects::SwitchTo(const QString& name, const QString& target) {
     state_.ProjectFolder = target;
     state_.ProjectName = name;
     state_.CurrentPageFile = workspace_.PageFile(state_.CurrentPageNumber);
@@ -105,7 +107,7 @@ void SavedProjects::SwitchTo(const QString& name, const QString& target) {
             WriteTextFile(target + '/' + page, repaired.html);
     }
     // The edits of the current page would otherwise wait for its next save, which quitting never makes.
-    workspace_.Output().SavePage(state_.CurrentPageNumber, FixReferences::Yes);
+    return workspace_.SaveCurrentPage(FixReferences::Yes);
 }
 
 QStringList SavedProjects::ProjectsToOpen() {
@@ -137,6 +139,8 @@ OpenProjectResult SavedProjects::OpenProject(const QString& selected) {
         dialogs_.MessageBox(Text(138), MessageButtons::Ok, MessageIcon::Information);
         return OpenProjectResult::NotOpened;
     }
+    if (!MayLeaveCurrentProject())
+        return OpenProjectResult::NotOpened;
     DeleteTree(state_.WorkFolder);
     EnsureFolder(state_.WorkFolder);
     state_.ProjectFolder = FolderOf(*name);
@@ -145,6 +149,12 @@ OpenProjectResult SavedProjects::OpenProject(const QString& selected) {
     workspace_.LoadPage(state_.CurrentPageFile);
     state_.ProjectName = *name;
     return OpenProjectResult::Opened;
+}
+
+bool SavedProjects::MayLeaveCurrentProject() {
+    if (state_.ProjectName != "Project1")
+        return workspace_.SaveCurrentPage();
+    return workspace_.ConfirmDiscard();
 }
 
 DeleteProjectResult SavedProjects::DeleteProject(const QString& selected) {

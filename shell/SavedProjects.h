@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-enum class SaveProjectResult { Saved, PageUpdated, Cancelled, CopyFailed };
+enum class SaveProjectResult { Saved, PageUpdated, Cancelled, CopyFailed, PageWriteFailed };
 enum class OpenProjectResult { Opened, NotOpened };
 enum class DeleteProjectResult { Deleted, NotDeleted };
 
@@ -21,12 +21,14 @@ public:
     SavedProjects(AppState& state, ProjectWorkspace& workspace, Dialogs& dialogs);
 
     // Asks for a name, copies the project there and goes on editing it there. A project that is already saved
-    // gets only its current page written.
+    // gets only its current page written. Only Saved and PageUpdated mean that all the work is on disk.
     SaveProjectResult SaveProject();
 
     // The names to offer for opening, in the platform's order. When there are none the user is told so, and
     // the list is empty.
     QStringList ProjectsToOpen();
+    // The unsaved project is dropped only after the user agreed; a saved one gets its current page written
+    // first.
     OpenProjectResult OpenProject(const QString& selected);
     // Asks first. The project being edited is not deleted; a name without a folder is ignored.
     DeleteProjectResult DeleteProject(const QString& selected);
@@ -41,7 +43,8 @@ private:
     std::optional<QString> AskName();
     bool MakeRoomFor(const QString& target);
     bool CopyProjectTo(const QString& target);
-    void SwitchTo(const QString& name, const QString& target);
+    bool SwitchTo(const QString& name, const QString& target);
+    bool MayLeaveCurrentProject();
     std::optional<QString> SelectedName(const QString& selected);
     bool IsSavedProject(const QString& name) const;
 

@@ -74,6 +74,10 @@ void ToolStrip::SetBorder(int index, Border border) {
     }
 }
 
+void ToolStrip::Enable(int index, bool on) {
+    pictures_[index]->setEnabled(on);
+}
+
 void ToolStrip::ClearToolHover() {
     if (hoverTool_ >= 0)
         SetBorder(hoverTool_, Border::None);
@@ -87,7 +91,7 @@ void ToolStrip::mouseMoveEvent(QMouseEvent* event) {
 
 bool ToolStrip::eventFilter(QObject* watched, QEvent* event) {
     const auto it = std::find(pictures_.begin(), pictures_.end(), watched);
-    if (it == pictures_.end())
+    if (it == pictures_.end() || !(*it)->isEnabled())
         return QFrame::eventFilter(watched, event);
     const int index = int(it - pictures_.begin());
     switch (event->type()) {

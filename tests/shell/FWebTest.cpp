@@ -1,6 +1,7 @@
 #include "FWeb.h"
 
 #include "FOps.h"
+#include "FileSizeLimit.h"
 #include "FontControls.h"
 #include "MainMenus.h"
 #include "ModFileOps.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <variant>
 
 namespace {
 
@@ -152,7 +154,10 @@ TEST_F(FWebTest, SaveReopenAndDeleteAProject) {
     EXPECT_EQ(ops.windowTitle(), "Open Saved Project");
     ASSERT_EQ(ops.BoxProj()->count(), 1);
     ops.BoxProj()->setCurrentRow(0);
+    dialogs_.Answer(MessageAnswer::Ok);
     ops.bOpenProj(0)->click();
+    EXPECT_EQ(dialogs_.asked().back().text, QString::fromUtf8(NumberedText(125)))
+        << "the unsaved project goes only when the user agrees";
     EXPECT_FALSE(ops.isVisible());
     EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Trip");
     EXPECT_EQ(state_.ProjectFolder, trip);
@@ -237,11 +242,142 @@ TEST_F(FWebTest, QuitAnsweredYesSavesTheProjectFirst) {
     EXPECT_EQ(quit.size(), 1);
 }
 
-TEST_F(FWebTest, QuitGoesOnWhenTheNamePromptIsCancelled) {
+// Yes to saving the unsaved project, and the project does not get saved: the program stays open with the
+// project as it was.
+TEST_F(FWebTest, QuitStopsWhenTheProjectIsNotSaved) {
+    struct Case {
+        const char* name;
+        std::vector<std::variant<MessageAnswer, QString>> answers; // after the Yes
+    };
+    EnsureFolder(state_.ProgramFolder + "/saved/Birthday");
+    WriteTextFile(state_.ProgramFolder + "/saved/Gift", "a file where the project would go");
+    WriteTextFile(state_.WorkFolder + "/Page2.html", "page 2");
+    QSignalSpy quit(&window_, &FWeb::quitConfirmed);
+    for (const Case& c : {Case{"name prompt cancelled", {QString()}},
+                          Case{"replacing cancelled", {QString("Birthday"), MessageAnswer::Cancel}},
+                          Case{"copy failed", {QString("Gift"), MessageAnswer::Ok, MessageAnswer::Ok}}}) {
+        SCOPED_TRACE(c.name);
+        dialogs_.Answer(MessageAnswer::Yes);
+        for (const auto& answer : c.answers)
+            std::visit([this](const auto& a) { dialogs_.Answer(a); }, answer);
+
+        EXPECT_FALSE(window_.close());
+
+        EXPECT_TRUE(dialogs_.scriptUsedUp());
+        EXPECT_TRUE(window_.isVisible());
+        EXPECT_EQ(quit.size(), 0);
+        EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1");
+        EXPECT_EQ(ListFiles(state_.WorkFolder, {}), (QStringList{"Page2.html", "wgcard.html"}));
+        EXPECT_EQ(ReadWholeFile(state_.WorkFolder + "/Page2.html").text, "page 2");
+    }
+    EXPECT_TRUE(ListFiles(state_.ProgramFolder + "/saved/Birthday", {}).isEmpty());
+}
+
+// The page of a saved project cannot be written (full disk): the user is told and the program stays open.
+TEST_F(FWebTest, QuitStopsWhenThePageIsNotWritten) {
+    const QString trip = state_.ProgramFolder + "/saved/Trip";
+    EnsureFolder(trip);
+    WriteTextFile(trip + "/wgcard.html", "<HTML><BODY>" + QByteArray(100000, 't') + "</BODY></HTML>");
+    dialogs_.Answer(MessageAnswer::Ok);
+    Trigger("mOpenProject");
+    window_.Ops().BoxProj()->setCurrentRow(0);
+    window_.Ops().bOpenProj(0)->click();
+    ASSERT_EQ(state_.ProjectName, "Trip");
+    WriteTextFile(trip + "/wgcard.html", "changed on disk");
+    QSignalSpy quit(&window_, &FWeb::quitConfirmed);
+
     dialogs_.Answer(MessageAnswer::Yes);
-    dialogs_.Answer(QString());
+    bool closed = true;
+    {
+        const FileSizeLimit diskFull(4096);
+        closed = window_.close();
+    }
+
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(quit.size(), 0);
+    EXPECT_TRUE(dialogs_.asked().back().text.startsWith("The page could not be written to " + trip));
+    EXPECT_EQ(ReadWholeFile(trip + "/wgcard.html").text, "changed on disk");
+    EXPECT_TRUE(FolderExists(state_.WorkFolder));
+}
+
+TEST_F(FWebTest, GiftletWindowWaitsForThePageToBeWritten) {
+    WriteTextFile(state_.WorkFolder + "/wgcard.html",
+                  "<HTML><BODY>" + QByteArray(100000, 'g') + "</BODY></HTML>");
+    window_.Workspace().LoadPage(state_.WorkFolder + "/wgcard.html");
+    WriteTextFile(state_.WorkFolder + "/wgcard.html", "older page");
+    {
+        const FileSizeLimit diskFull(4096);
+        Trigger("mMakePack");
+    }
+    EXPECT_FALSE(window_.Ops().isVisible());
+    EXPECT_TRUE(dialogs_.asked().back().text.startsWith("The page could not be written to "));
+    EXPECT_EQ(ReadWholeFile(state_.WorkFolder + "/wgcard.html").text, "older page");
+}
+
+TEST_F(FWebTest, OpenHtmlFileShowsTheNewPageInThePageBox) {
+    const QString letter = dir_.filePath("letter.html");
+    WriteTextFile(letter, "<HTML><BODY>letter</BODY></HTML>");
+    dialogs_.Answer(letter);
+    Trigger("mOpenFile");
+    EXPECT_EQ(state_.CurrentPageNumber, 2);
+    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "2");
+    EXPECT_EQ(ReadWholeFile(state_.WorkFolder + "/Page2.html").text, "<HTML><BODY>letter</BODY></HTML>");
+    EXPECT_TRUE(FileExists(state_.WorkFolder + "/wgcard.html"));
+}
+
+TEST_F(FWebTest, NewProjectInASavedProjectKeepsTheEditsOfItsPage) {
+    const QString trip = state_.ProgramFolder + "/saved/Trip";
+    EnsureFolder(trip);
+    WriteTextFile(trip + "/wgcard.html", "<HTML><BODY>trip</BODY></HTML>");
+    dialogs_.Answer(MessageAnswer::Ok);
+    Trigger("mOpenProject");
+    window_.Ops().BoxProj()->setCurrentRow(0);
+    window_.Ops().bOpenProj(0)->click();
+    ASSERT_EQ(state_.ProjectName, "Trip");
+    WriteTextFile(trip + "/wgcard.html", "changed on disk");
+
+    dialogs_.Answer(MessageAnswer::Ok);
+    Trigger("mNewProject");
+
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1");
+    const QByteArray page = ReadWholeFile(trip + "/wgcard.html").text;
+    EXPECT_TRUE(page.contains(">trip</BODY>"))
+        << "the page in the editor went into the project: " << page.toStdString();
+}
+
+TEST_F(FWebTest, ToolbarPicturesOfMissingWindowsAreGreyedLikeTheirMenuItems) {
+    ToolStrip& tools = window_.Tools();
+    QSignalSpy clicked(&tools, &ToolStrip::pictureClicked);
+    const std::pair<int, const char*> pairs[] = {{5, "mPicEditor"}, {6, "mOpenIcoEd"}, {7, "mEmail"}};
+    for (const auto& [picture, item] : pairs) {
+        SCOPED_TRACE(item);
+        EXPECT_FALSE(tools.ImTool(picture)->isEnabled());
+        EXPECT_FALSE(window_.Menus().Item(item)->isEnabled());
+        QTest::mouseClick(tools.ImTool(picture), Qt::LeftButton);
+        EXPECT_EQ(tools.ImTool(picture)->frameShape(), QFrame::NoFrame);
+    }
+    EXPECT_EQ(clicked.size(), 0);
+    EXPECT_TRUE(tools.ImTool(8)->isEnabled());
+    EXPECT_TRUE(tools.ImTool(0)->isEnabled());
+}
+
+TEST_F(FWebTest, QuittingRemovesLinksButNotWhatTheyPointTo) {
+    EnsureFolder(dir_.filePath("photos"));
+    WriteTextFile(dir_.filePath("photos/rose.gif"), "rose");
+    ASSERT_TRUE(QFile::link(dir_.filePath("photos"), state_.WorkFolder + "/photos"));
+    dialogs_.Answer(MessageAnswer::No);
     EXPECT_TRUE(window_.close());
-    EXPECT_FALSE(FolderExists(state_.ProgramFolder + "/saved/Birthday"));
+    EXPECT_FALSE(QFileInfo::exists(state_.WorkFolder));
+    EXPECT_EQ(ReadWholeFile(dir_.filePath("photos/rose.gif")).text, "rose");
+}
+
+TEST_F(FWebTest, RecoveryCopiesAreMadeEveryThirtySecondsAndGoAtACleanQuit) {
+    EXPECT_EQ(window_.RecoveryTimer().interval(), 30000);
+    EXPECT_TRUE(window_.RecoveryTimer().isActive());
+    WriteTextFile(state_.ProgramFolder + "/recovery/Project1/wgcard.html", "<HTML><BODY>typed</BODY></HTML>");
+    dialogs_.Answer(MessageAnswer::No);
+    EXPECT_TRUE(window_.close());
+    EXPECT_FALSE(QFileInfo::exists(state_.ProgramFolder + "/recovery"));
 }
 
 TEST_F(FWebTest, QuittingSavedProjectAsksOnlyAboutThePage) {

@@ -77,6 +77,28 @@ TEST_F(ModFileOpsTest, DeleteTreeRemovesReadOnlyFilesAndFolders) {
     EXPECT_FALSE(QFileInfo::exists(Path("card")));
 }
 
+// Links inside the tree, and a tree that is itself a link, go as links: what they point to stays as it was.
+TEST_F(ModFileOpsTest, DeleteTreeNeverFollowsLinks) {
+    Make("elsewhere/photos/rose.gif", "rose");
+    Make("elsewhere/letter.html", "letter");
+    MakeReadOnly(Path("elsewhere/letter.html"));
+    Make("card/wgcard.html");
+    ASSERT_TRUE(QFile::link(Path("elsewhere/photos"), Path("card/photos")));
+    ASSERT_TRUE(QFile::link(Path("elsewhere/letter.html"), Path("card/letter.html")));
+    ASSERT_TRUE(QFile::link(Path("elsewhere/gone"), Path("card/dangling")));
+    ASSERT_TRUE(QFile::link(Path("elsewhere"), Path("linked card")));
+
+    DeleteTree(Path("card"));
+    DeleteTree(Path("linked card"));
+
+    EXPECT_FALSE(QFileInfo::exists(Path("card")));
+    EXPECT_FALSE(QFileInfo(Path("linked card")).isSymLink());
+    EXPECT_EQ(ReadWholeFile(Path("elsewhere/photos/rose.gif")).text, "rose");
+    EXPECT_EQ(ReadWholeFile(Path("elsewhere/letter.html")).text, "letter");
+    EXPECT_FALSE(QFile::permissions(Path("elsewhere/letter.html")) & QFileDevice::WriteOwner)
+        << "permissions are not changed through a link";
+}
+
 TEST_F(ModFileOpsTest, DeleteTreeLeavesFilesAlone) {
     Make("page.html");
     DeleteTree(Path("page.html"));

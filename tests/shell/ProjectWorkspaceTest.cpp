@@ -1,12 +1,16 @@
 #include "ProjectWorkspace.h"
 
+#include "FileSizeLimit.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "RecordingSurface.h"
 #include "ScriptedDialogs.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -32,15 +36,16 @@ protected:
     ProjectWorkspace workspace_;
 };
 
-TEST_F(ProjectWorkspaceTest, StartRemovesLeftoverWorkFolderAndMakesBlankPage) {
-    WriteTextFile(state_.WorkFolder + "/wgcard.html", "old work");
-    WriteTextFile(state_.WorkFolder + "/pics/deep/old.gif", "gif");
+TEST_F(ProjectWorkspaceTest, StartRemovesLeftoverWorkFolderWithoutContent) {
+    const QByteArray blank(NumberedText(107).data(), NumberedText(107).size());
+    WriteTextFile(state_.WorkFolder + "/wgcard.html", blank);
+    WriteTextFile(state_.WorkFolder + "/Page2.html", "<HTML><BODY> \n </BODY></HTML>");
     EnsureFolder(state_.WorkFolder + "/pics/deep");
     WriteTextFile(state_.WorkFolder + "/pics/deep/old.gif", "gif");
 
     workspace_.PrepareWorkFolder();
 
-    const QByteArray blank(NumberedText(107).data(), NumberedText(107).size());
+    EXPECT_TRUE(dialogs_.asked().empty()) << "nothing made by the user is left, so nothing is asked";
     EXPECT_EQ(ListFiles(state_.WorkFolder, {}), QStringList{"wgcard.html"});
     EXPECT_TRUE(ListSubfolders(state_.WorkFolder).isEmpty());
     EXPECT_EQ(ReadWholeFile(dir_.filePath("blank.html")).text, blank);
@@ -175,8 +180,9 @@ TEST_F(ProjectWorkspaceTest, ThirtyPagesRefuseAnotherAndChangeNothing) {
     EXPECT_EQ(dialogs_.asked()[3].kind, "message");
 }
 
-TEST_F(ProjectWorkspaceTest, OpenHtmlFileAddsACopyAsNewPage) {
+TEST_F(ProjectWorkspaceTest, OpenHtmlFileSavesTheCurrentPageAndAddsACopyAsNewPage) {
     StartWithPages(2);
+    surface_.page = "edited page 1";
     const QString outside = dir_.filePath("letter.html");
     WriteTextFile(outside, "<HTML>letter</HTML>");
     dialogs_.Answer(outside);
@@ -185,6 +191,7 @@ TEST_F(ProjectWorkspaceTest, OpenHtmlFileAddsACopyAsNewPage) {
     EXPECT_EQ(dialogs_.asked().at(0).text, "HTML Files(*.html)");
     EXPECT_EQ(state_.CurrentPageNumber, 3);
     EXPECT_EQ(PageText(3), "<HTML>letter</HTML>");
+    EXPECT_EQ(PageText(1), "edited page 1") << "the page it leaves keeps its edits";
     EXPECT_TRUE(FileExists(outside));
 
     workspace_.OpenHtmlFile(nullptr); // cancelled
@@ -198,10 +205,12 @@ TEST_F(ProjectWorkspaceTest, NewProject) {
     WriteTextFile(saved + "/wgcard.html", "saved page");
     state_.ProjectFolder = saved;
     state_.ProjectName = "Mine";
+    workspace_.LoadPage(saved + "/wgcard.html");
 
     dialogs_.Answer(MessageAnswer::Cancel);
     workspace_.NewProject();
     EXPECT_EQ(state_.ProjectName, "Mine") << "Cancel keeps the project";
+    surface_.page = "saved page, edited";
 
     dialogs_.Answer(MessageAnswer::Ok);
     workspace_.NewProject();
@@ -212,7 +221,157 @@ TEST_F(ProjectWorkspaceTest, NewProject) {
     EXPECT_EQ(state_.ProjectName, "Project1");
     EXPECT_EQ(state_.CurrentPageNumber, 1);
     EXPECT_EQ(PageFiles(), QStringList{"wgcard.html"});
-    EXPECT_EQ(ReadWholeFile(saved + "/wgcard.html").text, "saved page") << "a saved project is never touched";
+    EXPECT_EQ(ReadWholeFile(saved + "/wgcard.html").text, "saved page, edited")
+        << "the saved project keeps the edits of its current page and nothing else changes";
+    EXPECT_EQ(ListFiles(saved, {}), QStringList{"wgcard.html"});
 }
+
+// On a full disk the page cannot be written: the user is told, the command stops, and the page stays in the
+// editor with its file as it was.
+TEST_F(ProjectWorkspaceTest, FailedPageWriteStopsTheCommand) {
+    struct Case {
+        const char* name;
+        std::function<void(ProjectWorkspace&)> command;
+    };
+    const QString outside = dir_.filePath("letter.html");
+    WriteTextFile(outside, "<HTML>letter</HTML>");
+    const QByteArray edited(100000, 'e');
+    for (const Case& c : {Case{"switch page",
+                               [](ProjectWorkspace& w) {
+                                   w.SwitchPage(2);
+                               }},
+                          Case{"new page",
+                               [](ProjectWorkspace& w) {
+                                   w.NewPage();
+                               }},
+                          Case{"save page",
+                               [](ProjectWorkspace& w) {
+                                   w.SaveCurrentPage();
+                               }},
+                          Case{"refresh",
+                               [](ProjectWorkspace& w) {
+                                   w.Refresh();
+                               }},
+                          Case{"open HTML file", [](ProjectWorkspace& w) {
+                                   w.OpenHtmlFile(nullptr);
+                               }}}) {
+        SCOPED_TRACE(c.name);
+        StartWithPages(2);
+        ScriptedDialogs dialogs;
+        ProjectWorkspace workspace(state_, surface_, dialogs);
+        dialogs.Answer(outside);
+        surface_.page = edited;
+        {
+            const FileSizeLimit diskFull(4096);
+            c.command(workspace);
+        }
+        ASSERT_FALSE(dialogs.asked().empty());
+        EXPECT_TRUE(dialogs.asked().back().text.startsWith("The page could not be written to " +
+                                                           workspace.PageFile(1)))
+            << dialogs.asked().back().text.toStdString();
+        EXPECT_EQ(PageText(1), "page 1");
+        EXPECT_EQ(PageFiles().size(), 2);
+        EXPECT_EQ(state_.CurrentPageNumber, 1);
+        EXPECT_EQ(surface_.page, edited) << "the edits stay in the editor";
+    }
+}
+
+struct LeftoverCase {
+    const char* name;
+    std::vector<std::pair<QString, QByteArray>> before; // files below the program folder
+    std::optional<MessageAnswer> answer;                // none: no question may be asked
+    std::vector<std::pair<QString, QByteArray>> after;  // an empty text: the file is gone
+    QString project;                                    // the project that is open afterwards
+    QByteArray shown;                                   // its page 1
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LeftoverWorkTest : public testing::TestWithParam<LeftoverCase> {};
+
+const QByteArray kBlank(NumberedText(107).data(), NumberedText(107).size());
+const QByteArray kTyped = "<HTML><BODY>Dear Ann, caf\xC3\xA9 \xF0\x9F\x98\x80</BODY></HTML>";
+
+// What a run that did not end cleanly leaves, and what the next start makes of it.
+TEST_P(LeftoverWorkTest, IsOfferedForRecovery) {
+    const LeftoverCase& c = GetParam();
+    QTemporaryDir dir;
+    for (const auto& [file, text] : c.before) {
+        EnsureFolder(QFileInfo(dir.filePath(file)).path());
+        WriteTextFile(dir.filePath(file), text);
+    }
+    AppState state(dir.path());
+    RecordingSurface surface;
+    ScriptedDialogs dialogs;
+    ProjectWorkspace workspace(state, surface, dialogs);
+    if (c.answer)
+        dialogs.Answer(*c.answer);
+
+    workspace.PrepareWorkFolder();
+
+    const QStringList expectedQuestions =
+        c.answer ? QStringList{QStringLiteral("Pageloft Studio was not closed properly. Recover "
+                                              "the unsaved project?")}
+                 : QStringList{};
+    EXPECT_EQ(dialogs.askedTexts(), expectedQuestions);
+    for (const auto& [file, text] : c.after)
+        EXPECT_EQ(ReadWholeFile(dir.filePath(file)).text, text) << file.toStdString();
+    EXPECT_EQ(state.ProjectName, c.project);
+    EXPECT_EQ(state.CurrentPageNumber, 1);
+    EXPECT_EQ(state.CurrentPageFile, state.ProjectFolder + "/wgcard.html");
+    EXPECT_EQ(surface.page, c.shown);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("recovery"))) << "the copies are used up or declined";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, LeftoverWorkTest,
+    testing::Values(
+        LeftoverCase{"unsaved pages, kept",
+                     {{"card/wgcard.html", kTyped}, {"card/Page2.html", "page 2"}, {"card/rose.gif", "gif"}},
+                     MessageAnswer::Yes,
+                     {{"card/wgcard.html", kTyped}, {"card/Page2.html", "page 2"}, {"card/rose.gif", "gif"}},
+                     "Project1",
+                     kTyped},
+        LeftoverCase{"unsaved pages, declined",
+                     {{"card/wgcard.html", kTyped}, {"card/Page2.html", "page 2"}},
+                     MessageAnswer::No,
+                     {{"card/wgcard.html", kBlank}, {"card/Page2.html", ""}},
+                     "Project1",
+                     kBlank},
+        LeftoverCase{"copy of the unsaved page, recovered",
+                     {{"card/wgcard.html", kBlank}, {"recovery/Project1/wgcard.html", kTyped}},
+                     MessageAnswer::Yes,
+                     {{"card/wgcard.html", kTyped}},
+                     "Project1",
+                     kTyped},
+        LeftoverCase{"copy of a saved project's page, recovered",
+                     {{"saved/Trip/wgcard.html", "trip 1"},
+                      {"saved/Trip/Page2.html", "trip 2"},
+                      {"recovery/Trip/Page2.html", kTyped}},
+                     MessageAnswer::Yes,
+                     {{"saved/Trip/wgcard.html", "trip 1"}, {"saved/Trip/Page2.html", kTyped}},
+                     "Trip",
+                     "trip 1"},
+        LeftoverCase{"copy of a saved project's page, declined",
+                     {{"saved/Trip/Page2.html", "trip 2"}, {"recovery/Trip/Page2.html", kTyped}},
+                     MessageAnswer::No,
+                     {{"saved/Trip/Page2.html", "trip 2"}},
+                     "Project1",
+                     kBlank},
+        LeftoverCase{"copy of an unedited blank page",
+                     {{"recovery/Project1/Page2.html", kBlank}},
+                     std::nullopt,
+                     {{"card/wgcard.html", kBlank}},
+                     "Project1",
+                     kBlank}),
+    [](const testing::TestParamInfo<LeftoverCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "SavedProjects.h"
 
+#include "FileSizeLimit.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "RecordingSurface.h"
@@ -189,13 +190,23 @@ TEST_F(SavedProjectsTest, ListOfProjectsToOpen) {
     EXPECT_EQ(dialogs_.asked().size(), 2u);
 }
 
-TEST_F(SavedProjectsTest, OpeningAProjectWithoutFirstPage) {
+TEST_F(SavedProjectsTest, OpeningAsksBeforeTheUnsavedProjectIsDropped) {
     MakeSavedProject("Trip", {"Page2.html"});
     workspace_.SwitchPage(2);
 
+    dialogs_.Answer(MessageAnswer::Cancel);
+    EXPECT_EQ(saved_.OpenProject("Trip"), OpenProjectResult::NotOpened);
+    ASSERT_EQ(dialogs_.asked().size(), 1u);
+    EXPECT_EQ(dialogs_.asked()[0].text, Text(125));
+    EXPECT_EQ(dialogs_.asked()[0].title, "Discard?");
+    EXPECT_EQ(state_.ProjectName, "Project1");
+    EXPECT_EQ(ListFiles(state_.WorkFolder, {}), (QStringList{"Page2.html", "rose.gif", "wgcard.html"}))
+        << "Cancel keeps the unsaved project";
+
+    dialogs_.Answer(MessageAnswer::Ok);
     EXPECT_EQ(saved_.OpenProject(" Trip "), OpenProjectResult::Opened);
 
-    EXPECT_TRUE(dialogs_.asked().empty()) << "opening never asks";
+    EXPECT_EQ(dialogs_.asked().size(), 2u);
     EXPECT_EQ(state_.ProjectName, "Trip");
     EXPECT_EQ(state_.ProjectFolder, SavedFolder("Trip"));
     EXPECT_EQ(state_.CurrentPageNumber, 1);
@@ -204,6 +215,37 @@ TEST_F(SavedProjectsTest, OpeningAProjectWithoutFirstPage) {
     EXPECT_EQ(surface_.page, QByteArray(NumberedText(107).data(), NumberedText(107).size()));
     EXPECT_TRUE(FolderExists(state_.WorkFolder));
     EXPECT_TRUE(ListFiles(state_.WorkFolder, {}).isEmpty()) << "the unsaved project is dropped";
+}
+
+TEST_F(SavedProjectsTest, OpeningFromASavedProjectWritesItsPageFirst) {
+    ASSERT_EQ(SaveAs("Trip"), SaveProjectResult::Saved);
+    MakeSavedProject("Birthday", {"wgcard.html"});
+    workspace_.SwitchPage(2);
+    surface_.page = "edited page 2";
+    const size_t askedBefore = dialogs_.asked().size();
+
+    EXPECT_EQ(saved_.OpenProject("Birthday"), OpenProjectResult::Opened);
+
+    EXPECT_EQ(dialogs_.asked().size(), askedBefore) << "nothing is discarded, so nothing is asked";
+    EXPECT_EQ(Read(SavedFolder("Trip") + "/Page2.html"), "edited page 2");
+    EXPECT_EQ(state_.ProjectName, "Birthday");
+}
+
+TEST_F(SavedProjectsTest, SavingAgainOnAFullDiskSaysSo) {
+    ASSERT_EQ(SaveAs("Trip"), SaveProjectResult::Saved);
+    const QByteArray before = Read(SavedFolder("Trip") + "/wgcard.html");
+    surface_.page = QByteArray(100000, 'e');
+    SaveProjectResult result;
+    {
+        const FileSizeLimit diskFull(4096);
+        result = saved_.SaveProject();
+    }
+    EXPECT_EQ(result, SaveProjectResult::PageWriteFailed);
+    EXPECT_TRUE(dialogs_.asked().back().text.startsWith("The page could not be written to " +
+                                                        SavedFolder("Trip") + "/wgcard.html"));
+    for (const QString& text : dialogs_.askedTexts())
+        EXPECT_FALSE(text.contains("has been updated")) << "no success is reported";
+    EXPECT_EQ(Read(SavedFolder("Trip") + "/wgcard.html"), before);
 }
 
 TEST_F(SavedProjectsTest, OpeningNothingUsable) {
@@ -233,6 +275,7 @@ TEST_F(SavedProjectsTest, DeletingAProject) {
 
 TEST_F(SavedProjectsTest, DeletingWhatIsNoOtherSavedProject) {
     MakeSavedProject("Trip", {"wgcard.html"});
+    dialogs_.Answer(MessageAnswer::Ok);
     ASSERT_EQ(saved_.OpenProject("Trip"), OpenProjectResult::Opened);
     struct Case {
         const char* name;

@@ -54,10 +54,11 @@ protected:
     QProcess second_;
 };
 
+// A card without anything the user made in its pages goes without a question.
 TEST_F(StartProgramTest, LeftoverCardIsReplacedAndSecondStartChangesNothing) {
     EnsureFolder(Card() + "/pics");
     WriteTextFile(Card() + "/pics/old.gif", "old");
-    WriteTextFile(Card() + "/Page2.html", "old page");
+    WriteTextFile(Card() + "/Page2.html", "<HTML><BODY>\n</BODY></HTML>");
 
     Start(first_);
     QTRY_VERIFY_WITH_TIMEOUT(FileExists(Card() + "/wgcard.html") && !FileExists(Card() + "/Page2.html"),
@@ -74,6 +75,22 @@ TEST_F(StartProgramTest, LeftoverCardIsReplacedAndSecondStartChangesNothing) {
     EXPECT_EQ(second_.exitCode(), 0);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(first_.state(), QProcess::Running);
+}
+
+TEST_F(StartProgramTest, ProgramFolderThatCannotBeWrittenIsReported) {
+    // No lock file can be made where a folder holds its name; the superuser writes anywhere else.
+    EnsureFolder(dir_.filePath("kvpls.lock/keep"));
+    Start(first_);
+    QByteArray errors;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (errors += first_.readAllStandardError()).contains("cannot write to its program folder") ||
+            first_.state() == QProcess::NotRunning,
+        20000);
+    EXPECT_TRUE(errors.contains("Pageloft Studio cannot write to its program folder " + dir_.path().toUtf8()))
+        << errors.toStdString();
+    const bool exitedSilently = first_.state() == QProcess::NotRunning && first_.exitCode() == 0;
+    EXPECT_FALSE(exitedSilently);
+    EXPECT_FALSE(QFileInfo::exists(Card())) << "nothing is made there";
 }
 
 } // namespace
