@@ -1,7 +1,9 @@
 // How long the view takes to follow a change of the page: from a one-character change of the document of a
 // 50 KB page until the view shows it and the caret rectangle is known, next to the engine's own editing (a
 // contentEditable copy of the page, one character inserted by the engine's own command) in the same run; and
-// the whole typing path, from a key released in the view to KeyPress raised with the new caret position.
+// the whole typing path, from a key event in the view to KeyPress raised with the new caret position, next to
+// the engine's own typing: the same key events into a contentEditable copy in the same kind of view, until
+// its input event has come and the caret rectangle is known.
 #include "CharacterData.h"
 #include "Document.h"
 #include "Element.h"
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <algorithm>
 #include <cstdio>
@@ -37,10 +40,13 @@ QByteArray FiftyKilobytePage(const char* bodyAttributes) {
     return page + "</BODY></HTML>";
 }
 
-void Report(const char* what, std::vector<double> ms) {
+// Prints the median and the 99th percentile and gives the median.
+double Report(const char* what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %6.2f ms   p99 %6.2f ms   (%zu changes)\n", what, ms[ms.size() / 2],
+    const double median = ms[ms.size() / 2];
+    std::printf("%-44s median %6.2f ms   p99 %6.2f ms   (%zu changes)\n", what, median,
                 ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.size());
+    return median;
 }
 
 bool WaitReady(PageView& view) {
@@ -110,6 +116,48 @@ std::vector<double> EngineEdits(const QString& folder) {
     return times;
 }
 
+std::vector<double> EngineTyping(const QString& folder) {
+    PageView view;
+    view.resize(1000, 800);
+    view.show();
+    view.activateWindow();
+    view.ShowPage(folder + "/editable-typing.html", FiftyKilobytePage("contenteditable=\"true\""));
+    if (!WaitReady(view))
+        return {};
+    QWidget* input = view.focusProxy();
+    input->setFocus();
+    const QString caretAfterInput = R"((function () {
+        const range = document.createRange();
+        range.setStart(document.querySelectorAll("font")[200].firstChild, 10);
+        document.body.focus();
+        getSelection().removeAllRanges();
+        getSelection().addRange(range);
+        let typed = 0;
+        document.addEventListener("input", () => {
+            const caret = getSelection().getRangeAt(0).getBoundingClientRect();
+            document.title = ++typed + " at " + caret.left;
+        });
+        return true;
+    })())";
+    QEventLoop loop;
+    view.page()->runJavaScript(caretAfterInput, QWebEngineScript::ApplicationWorld,
+                               [&](const QVariant&) { loop.quit(); });
+    loop.exec();
+
+    QSignalSpy typed(view.page(), &QWebEnginePage::titleChanged);
+    std::vector<double> times;
+    for (int i = 0; i < kChanges; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(input, Qt::Key_A);
+        if (!typed.wait(10000))
+            return {};
+        typed.clear();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
+
 std::vector<double> Typing(const QString& folder) {
     SettingsStore settings(folder + "/KVPLS2.ini");
     WBUC surface(settings);
@@ -157,12 +205,15 @@ int main(int argc, char** argv) {
     const std::vector<double> model = ModelChanges(folder.path());
     const std::vector<double> engine = EngineEdits(folder.path());
     const std::vector<double> typing = Typing(folder.path());
-    if (model.empty() || engine.empty() || typing.empty()) {
+    const std::vector<double> engineTyping = EngineTyping(folder.path());
+    if (model.empty() || engine.empty() || typing.empty() || engineTyping.empty()) {
         std::fprintf(stderr, "the view did not come up\n");
         return 1;
     }
     Report("document change to view equal + caret known", model);
     Report("engine's own contentEditable insert + caret", engine);
-    Report("key release in the view to KeyPress + caret", typing);
+    const double ours = Report("key event in the view to KeyPress + caret", typing);
+    const double theirs = Report("key event to contentEditable input + caret", engineTyping);
+    std::printf("typing median ratio, ours to contentEditable: %.2fx\n", ours / theirs);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "PageFileOutput.h"
 
+#include "Charset.h"
+#include "Document.h"
 #include "ModFileOps.h"
 
 #include <QFileInfo>
@@ -69,6 +71,14 @@ RepairedPage FixPictureRefs(const QString& pageFile) {
     return FixPictureRefs(file.text);
 }
 
+bool WritePageFile(const QString& path, const QByteArray& html) {
+    if (html.isEmpty())
+        return false;
+    const auto page = pls::page::Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
+    pls::page::declareUtf8(*page);
+    return WriteTextFile(path, QByteArray::fromStdString(page->serialize()));
+}
+
 QString PageFileName(int pageNumber) {
     return pageNumber == 1 ? QStringLiteral("wgcard.html") : QStringLiteral("Page%1.html").arg(pageNumber);
 }
@@ -83,7 +93,7 @@ SavePageResult PageFileOutput::SavePage(int pageNumber, FixReferences fix) {
     if (fix == FixReferences::Yes)
         html = FixPictureRefs(html).html;
     // The writer replaces the file in one step, so the old page stays whole when the write fails.
-    return WriteTextFile(state_.ProjectFolder + '/' + PageFileName(pageNumber), html)
+    return WritePageFile(state_.ProjectFolder + '/' + PageFileName(pageNumber), html)
                ? SavePageResult::Written
                : SavePageResult::WriteFailed;
 }
@@ -99,7 +109,7 @@ ExportResult PageFileOutput::SavePageAsHtmlFile(QWidget* owner) {
     const RepairedPage page = FixPictureRefs(surface_.Source());
     if (!page.pictures.isEmpty())
         return ExportWithPictures(chosen, page);
-    return Reported(WriteTextFile(chosen, page.html) ? ExportResult::Written : ExportResult::WriteFailed,
+    return Reported(WritePageFile(chosen, page.html) ? ExportResult::Written : ExportResult::WriteFailed,
                     chosen);
 }
 
@@ -114,7 +124,7 @@ ExportResult PageFileOutput::ExportWithPictures(const QString& chosenPath, const
         ++number;
     const QString folder = stem + QString::number(number);
     EnsureFolder(folder);
-    if (!WriteTextFile(folder + '/' + name, page.html))
+    if (!WritePageFile(folder + '/' + name, page.html))
         return Reported(ExportResult::WriteFailed, folder + '/' + name);
     for (const QString& picture : page.pictures)
         if (FileExists(state_.ProjectFolder + '/' + picture))

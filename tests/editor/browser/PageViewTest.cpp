@@ -98,9 +98,23 @@ TEST_F(PageViewTest, KeysAndButtonsAreReported) {
     QTest::mouseClick(Input(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::keyClick(Input(), Qt::Key_A);
     QTest::keyClick(Input(), Qt::Key_1, Qt::ShiftModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() >= 2; }, kTimeout));
-    EXPECT_EQ(keys.at(0), (QList<QVariant>{65, false}));
-    EXPECT_EQ(keys.at(1), (QList<QVariant>{49, true}));
+    // A release whose key-down went elsewhere, as when Enter closed a dialog: not reported.
+    QTest::keyRelease(Input(), Qt::Key_Return);
+    QTest::keyClick(Input(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Input(), Qt::Key_C, Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, Input(), Qt::Key_unknown, QString("ü"), Qt::NoModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() >= 5; }, kTimeout));
+    const auto key = [&](int i) {
+        const KeyReport report = keys.at(i).at(0).value<KeyReport>();
+        return QString("%1 %2 %3 %4").arg(report.keyCode).arg(report.shift).arg(int(report.chord)).arg(report.text);
+    };
+    EXPECT_EQ(key(0), "65 0 0 a");
+    EXPECT_EQ(key(1), "49 1 0 1");
+    EXPECT_EQ(key(2).section(' ', 0, 2), "67 0 1") << "Ctrl+C is a command";
+    EXPECT_EQ(key(3).section(' ', 0, 2), "67 0 2") << "Alt+C is a chord of its own";
+    EXPECT_EQ(key(4).section(' ', 3), "ü") << "the character comes from the key event";
+    QTest::qWait(200);
+    EXPECT_EQ(keys.size(), 5);
 
     QSignalSpy releases(&view_.Bridge(), &PageBridge::mouseReleased);
     QTest::mouseClick(Input(), Qt::RightButton, {}, QPoint(20, 20));
