@@ -74,7 +74,8 @@ RepairedPage FixPictureRefs(const QString& pageFile) {
 bool WritePageFile(const QString& path, const QByteArray& html) {
     if (html.isEmpty())
         return false;
-    const auto page = pls::page::Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
+    const auto page =
+        pls::page::Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
     pls::page::declareUtf8(*page);
     return WriteTextFile(path, QByteArray::fromStdString(page->serialize()));
 }

@@ -14,7 +14,7 @@ enum class Key { Backspace = 8, Enter = 13, Space = 32, Delete = 46 };
 
 // A released key as the page saw it at its key-down.
 struct KeyStroke {
-    int keyCode = 0;  // the platform's virtual-key code
+    int keyCode = 0; // the platform's virtual-key code
     bool shift = false;
     std::string text; // the character that the layout produced for the key, "" for none
 };

@@ -2,8 +2,8 @@
 
 #include "CharacterData.h"
 #include "Element.h"
-#include "TreeEditing.h"
 #include "Graphemes.h"
+#include "TreeEditing.h"
 
 namespace pls::page {
 

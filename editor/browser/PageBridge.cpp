@@ -64,7 +64,9 @@ void PageBridge::hover(const QString& tag) {
 void PageBridge::keyUp(const QVariantMap& key) {
     const QString chord = key.value("chord").toString();
     emit keyReleased({key.value("keyCode").toInt(), key.value("shift").toBool(),
-                      chord == "ctrl" ? Chord::Ctrl : chord.isEmpty() ? Chord::None : Chord::Other,
+                      chord == "ctrl"   ? Chord::Ctrl
+                      : chord.isEmpty() ? Chord::None
+                                        : Chord::Other,
                       key.value("text").toString()});
 }
 

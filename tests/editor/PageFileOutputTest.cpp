@@ -91,22 +91,24 @@ TEST_P(WritePageFileTest, DeclaresUtf8) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, WritePageFileTest,
     testing::Values(
-        CharsetCase{"NoDeclaration",
-                    "<HTML><HEAD><TITLE>Card</TITLE></HEAD><BODY>Grüße 🎂</BODY></HTML>",
+        CharsetCase{"NoDeclaration", "<HTML><HEAD><TITLE>Card</TITLE></HEAD><BODY>Grüße 🎂</BODY></HTML>",
                     "<HTML><HEAD>" + kUtf8Meta + "<TITLE>Card</TITLE></HEAD><BODY>Grüße 🎂</BODY></HTML>"},
         CharsetCase{"NoHead", "<BODY>Grüße 🎂</BODY>",
                     "<HTML><HEAD>" + kUtf8Meta + "</HEAD><BODY>Grüße 🎂</BODY></HTML>"},
         CharsetCase{"AlreadyUtf8", "<HTML><HEAD>" + kUtf8Meta + "</HEAD><BODY>x</BODY></HTML>",
                     "<HTML><HEAD>" + kUtf8Meta + "</HEAD><BODY>x</BODY></HTML>"},
-        CharsetCase{"OlderContentType",
-                    R"(<html><head><meta http-equiv="content-type" content="text/html; charset=windows-1252">)"
-                    "</head><body>x</body></html>",
-                    R"(<HTML><HEAD><META HTTP-EQUIV="content-type" CONTENT="text/html; charset=utf-8">)"
-                    "</HEAD><BODY>x</BODY></HTML>"},
-        CharsetCase{"OlderCharsetAttribute", R"(<HTML><HEAD><META CHARSET="iso-8859-1"></HEAD><BODY>x</BODY></HTML>)",
+        CharsetCase{
+            "OlderContentType",
+            R"(<html><head><meta http-equiv="content-type" content="text/html; charset=windows-1252">)"
+            "</head><body>x</body></html>",
+            R"(<HTML><HEAD><META HTTP-EQUIV="content-type" CONTENT="text/html; charset=utf-8">)"
+            "</HEAD><BODY>x</BODY></HTML>"},
+        CharsetCase{"OlderCharsetAttribute",
+                    R"(<HTML><HEAD><META CHARSET="iso-8859-1"></HEAD><BODY>x</BODY></HTML>)",
                     R"(<HTML><HEAD><META CHARSET="utf-8"></HEAD><BODY>x</BODY></HTML>)"},
         CharsetCase{"OlderPageInItsCodePage",
-                    "<HTML><HEAD><META CHARSET=\"windows-1252\"></HEAD><BODY>Gr\xFC\xDF" "e</BODY></HTML>",
+                    "<HTML><HEAD><META CHARSET=\"windows-1252\"></HEAD><BODY>Gr\xFC\xDF"
+                    "e</BODY></HTML>",
                     R"(<HTML><HEAD><META CHARSET="utf-8"></HEAD><BODY>Grüße</BODY></HTML>)"}),
     [](const testing::TestParamInfo<CharsetCase>& info) { return info.param.name; });
 
@@ -151,7 +153,8 @@ TEST_F(PageFileOutputTest, AGreetingKeepsItsBytesWhereverThePageIsWritten) {
     ASSERT_EQ(output_.SavePage(1, FixReferences::No), SavePageResult::Written);
     const QByteArray saved = Read(ProjectFile("wgcard.html"));
     EXPECT_EQ(saved.toStdString(),
-              ("<HTML><HEAD>" + kUtf8Meta + "<TITLE>Karte</TITLE></HEAD><BODY>Grüße 🎂</BODY></HTML>").toStdString());
+              ("<HTML><HEAD>" + kUtf8Meta + "<TITLE>Karte</TITLE></HEAD><BODY>Grüße 🎂</BODY></HTML>")
+                  .toStdString());
 
     surface_.Navo(ProjectFile("wgcard.html"), ApplyDefaults::No);
     ASSERT_EQ(output_.SavePage(1, FixReferences::Yes), SavePageResult::Written);

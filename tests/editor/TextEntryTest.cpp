@@ -119,10 +119,12 @@ TEST(TypeKey, BackspaceAndDelete) {
           Case{"backspace after a flag", "<FONT>a🇩🇪|b</FONT>", 8, "<FONT>a|b</FONT>"},
           Case{"backspace after a heart with its presentation selector", "<FONT>a❤️|b</FONT>", 8,
                "<FONT>a|b</FONT>"},
-          Case{"backspace after a joined family", "<FONT>a👨‍👩‍👧|b</FONT>", 8, "<FONT>a|b</FONT>"},
+          Case{"backspace after a joined family", "<FONT>a👨‍👩‍👧|b</FONT>", 8,
+               "<FONT>a|b</FONT>"},
           Case{"backspace after a combining accent", "<FONT>ae\u0301|b</FONT>", 8, "<FONT>a|b</FONT>"},
           Case{"delete before a flag", "<FONT>a|🇩🇪🇫🇷b</FONT>", 46, "<FONT>a|🇫🇷b</FONT>"},
-          Case{"delete before a letter with two marks", "<FONT>|o\u0308\u0301b</FONT>", 46, "<FONT>|b</FONT>"}}) {
+          Case{"delete before a letter with two marks", "<FONT>|o\u0308\u0301b</FONT>", 46,
+               "<FONT>|b</FONT>"}}) {
         SCOPED_TRACE(c.name);
         Typing typing(c.before);
         EXPECT_EQ(typing.Type(c.key), "");

@@ -243,7 +243,8 @@ protected:
                 commit.setCommitString(stroke.text);
                 QCoreApplication::sendEvent(Input(), &commit);
             } else {
-                QTest::sendKeyEvent(QTest::KeyAction::Click, Input(), stroke.key, stroke.text, Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::KeyAction::Click, Input(), stroke.key, stroke.text,
+                                    Qt::NoModifier);
             }
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == int(strokes.size()); }, kTimeout))
@@ -290,7 +291,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"Cyrillic", {Key("д"), Key("н"), Key("ё"), Key("м")}, "Annднём", 4},
                     TypedCase{"CapsLock", {Key("A", Qt::Key_A), Key("B", Qt::Key_B)}, "AnnAB", 2},
                     TypedCase{"Ampersand", {Key("&", Qt::Key_Ampersand)}, "Ann&amp;", 1},
-                    TypedCase{"InputMethodCommit", {{Stroke::InputMethodCommit, "お誕生日", Qt::Key_unknown}}, "Annお誕生日", 4},
+                    TypedCase{"InputMethodCommit",
+                              {{Stroke::InputMethodCommit, "お誕生日", Qt::Key_unknown}},
+                              "Annお誕生日",
+                              4},
                     TypedCase{"Emoji", {Key("😀")}, "Ann😀", 1},
                     TypedCase{"ThumbsUpWithSkinTone", {Key("👍"), Key("🏽")}, "Ann👍🏽", 1},
                     TypedCase{"Flag", {Key("🇩"), Key("🇪")}, "Ann🇩🇪", 1},
@@ -388,7 +392,8 @@ TEST_F(WBUCTest, CaretFollowsTypingAtTheEndOfALine) {
     for (Qt::Key key : {Qt::Key_M, Qt::Key_E, Qt::Key_R, Qt::Key_R, Qt::Key_Y})
         QTest::keyClick(Input(), key);
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 5; }, kTimeout));
-    EXPECT_GT(keys.at(4).at(1).toInt(), keys.at(0).at(1).toInt()) << "the caret moves right as letters are typed";
+    EXPECT_GT(keys.at(4).at(1).toInt(), keys.at(0).at(1).toInt())
+        << "the caret moves right as letters are typed";
 }
 
 TEST_F(WBUCTest, MapFontSize) {

@@ -152,7 +152,8 @@ TEST(GatherGiftletContents, AGreetingIsPackedAsTypedAndSaysItIsUtf8) {
     WriteTextFile(state.ProjectFolder + "/wgcard.html", "<HTML><BODY>Grüße 🎂</BODY></HTML>");
     GatherGiftletContents(state);
     ASSERT_EQ(ZipCardFolder(state.ProjectFolder, {"wgcard.html"}), ZipResult::Written);
-    const std::vector<ListedEntry> entries = ListArchive(ReadWholeFile(state.ProjectFolder + "/card.zip").text);
+    const std::vector<ListedEntry> entries =
+        ListArchive(ReadWholeFile(state.ProjectFolder + "/card.zip").text);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].data.toStdString(), kUtf8Head + "<BODY>Grüße 🎂</BODY></HTML>");
 }

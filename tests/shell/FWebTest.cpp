@@ -1,12 +1,12 @@
 #include "FWeb.h"
 
+#include "Document.h"
 #include "FOps.h"
 #include "FontControls.h"
 #include "MainMenus.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "PageView.h"
-#include "Document.h"
 #include "ScriptedDialogs.h"
 #include "Selection.h"
 #include "SettingsStore.h"

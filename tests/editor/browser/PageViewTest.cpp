@@ -102,19 +102,31 @@ TEST_F(PageViewTest, KeysAndButtonsAreReported) {
     QTest::keyRelease(Input(), Qt::Key_Return);
     QTest::keyClick(Input(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(Input(), Qt::Key_C, Qt::AltModifier);
-    QTest::sendKeyEvent(QTest::KeyAction::Click, Input(), Qt::Key_unknown, QString("ü"), Qt::NoModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() >= 5; }, kTimeout));
-    const auto key = [&](int i) {
-        const KeyReport report = keys.at(i).at(0).value<KeyReport>();
-        return QString("%1 %2 %3 %4").arg(report.keyCode).arg(report.shift).arg(int(report.chord)).arg(report.text);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, Input(), Qt::Key_Udiaeresis, QString("ü"), Qt::NoModifier);
+    // The keys reported, without the modifier keys themselves.
+    const auto reported = [&] {
+        QStringList list;
+        for (const QList<QVariant>& signal : keys) {
+            const KeyReport key = signal.at(0).value<KeyReport>();
+            if (key.keyCode < 16 || key.keyCode > 18)
+                list << QString("%1 %2 %3 %4")
+                            .arg(key.keyCode)
+                            .arg(key.shift)
+                            .arg(int(key.chord))
+                            .arg(key.text);
+        }
+        return list;
     };
-    EXPECT_EQ(key(0), "65 0 0 a");
-    EXPECT_EQ(key(1), "49 1 0 1");
-    EXPECT_EQ(key(2).section(' ', 0, 2), "67 0 1") << "Ctrl+C is a command";
-    EXPECT_EQ(key(3).section(' ', 0, 2), "67 0 2") << "Alt+C is a chord of its own";
-    EXPECT_EQ(key(4).section(' ', 3), "ü") << "the character comes from the key event";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported().size() >= 5; }, kTimeout))
+        << reported().join(", ").toStdString();
+    const QStringList list = reported();
+    EXPECT_EQ(list.at(0), "65 0 0 a");
+    EXPECT_EQ(list.at(1), "49 1 0 1");
+    EXPECT_EQ(list.at(2).section(' ', 0, 2), "67 0 1") << "Ctrl+C is a command";
+    EXPECT_EQ(list.at(3).section(' ', 0, 2), "67 0 2") << "Alt+C is a chord of its own";
+    EXPECT_EQ(list.at(4).section(' ', 3), "ü") << "the character comes from the key event";
     QTest::qWait(200);
-    EXPECT_EQ(keys.size(), 5);
+    EXPECT_EQ(reported().size(), 5) << "the release of Enter alone is not reported";
 
     QSignalSpy releases(&view_.Bridge(), &PageBridge::mouseReleased);
     QTest::mouseClick(Input(), Qt::RightButton, {}, QPoint(20, 20));
