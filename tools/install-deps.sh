@@ -10,7 +10,7 @@ packages=(
   wine wine32:i386 wine64
   libgtest-dev xvfb
   clang libarchive-tools zip
-  fonts-liberation2 fonts-dejavu fonts-comic-neue
+  fonts-liberation2 fonts-dejavu fonts-comic-neue fonts-noto-color-emoji
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

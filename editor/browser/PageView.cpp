@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -89,6 +90,7 @@ PageView::PageView(QWidget* parent)
     page_->scripts().insert(IsolatedScript("pageview", ResourceText(":/pageview/pageview.js")));
     setPage(page_);
     setContextMenuPolicy(Qt::NoContextMenu);
+    connect(page_, &QWebEnginePage::loadFinished, this, &PageView::WatchInput);
     WatchInput();
 }
 
@@ -100,8 +102,10 @@ PageView::~PageView() {
 
 void PageView::childEvent(QChildEvent* event) {
     QWebEngineView::childEvent(event);
-    // A widget child is polished once it is shown, after the view has taken it as its focus proxy.
-    if (event->type() == QEvent::ChildPolished)
+    // The view takes a new child as its focus proxy only after adding it.
+    if (event->type() == QEvent::ChildAdded)
+        QTimer::singleShot(0, this, &PageView::WatchInput);
+    else if (event->type() == QEvent::ChildPolished)
         WatchInput();
 }
 
