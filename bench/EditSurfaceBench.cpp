@@ -116,49 +116,27 @@ std::vector<double> EngineEdits(const QString& folder) {
     return times;
 }
 
-std::vector<double> EngineTyping(const QString& folder) {
-    PageView view;
-    view.resize(1000, 800);
-    view.show();
-    view.activateWindow();
-    view.ShowPage(folder + "/editable-typing.html", FiftyKilobytePage("contenteditable=\"true\""));
-    if (!WaitReady(view))
-        return {};
-    QWidget* input = view.focusProxy();
-    input->setFocus();
-    const QString caretAfterInput = R"((function () {
-        const range = document.createRange();
-        range.setStart(document.querySelectorAll("font")[200].firstChild, 10);
-        document.body.focus();
-        getSelection().removeAllRanges();
-        getSelection().addRange(range);
-        let typed = 0;
-        document.addEventListener("input", () => {
-            const caret = getSelection().getRangeAt(0).getBoundingClientRect();
-            document.title = ++typed + " at " + caret.left;
-        });
-        return true;
-    })())";
-    QEventLoop loop;
-    view.page()->runJavaScript(caretAfterInput, QWebEngineScript::ApplicationWorld,
-                               [&](const QVariant&) { loop.quit(); });
-    loop.exec();
+struct TypingTimes {
+    std::vector<double> ours;
+    std::vector<double> engine;
+};
 
-    QSignalSpy typed(view.page(), &QWebEnginePage::titleChanged);
-    std::vector<double> times;
-    for (int i = 0; i < kChanges; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(input, Qt::Key_A);
-        if (!typed.wait(10000))
-            return {};
-        typed.clear();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return times;
+// Times one key event into `input` until `taken` has seen it taken in.
+bool TimeKey(QWidget* input, QSignalSpy& taken, std::vector<double>& times) {
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(input, Qt::Key_A);
+    if (!taken.wait(10000))
+        return false;
+    taken.clear();
+    times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    return true;
 }
 
-std::vector<double> Typing(const QString& folder) {
+// The typing path, from a key event in the view to KeyPress with the new caret, and the engine's own typing
+// into a contentEditable copy of the page in another view, until its input event has come and the caret
+// rectangle is known. Keys go to the two in turn, so that both meet the same load of the machine.
+TypingTimes TypingSideBySide(const QString& folder) {
     SettingsStore settings(folder + "/KVPLS2.ini");
     WBUC surface(settings);
     surface.resize(1000, 800);
@@ -178,16 +156,39 @@ std::vector<double> Typing(const QString& folder) {
     if (!clicked.wait(10000) || !surface.HasCurrentTextRange())
         return {};
 
+    PageView editable;
+    editable.resize(1000, 800);
+    editable.show();
+    editable.activateWindow();
+    editable.ShowPage(folder + "/editable-typing.html", FiftyKilobytePage("contenteditable=\"true\""));
+    if (!WaitReady(editable))
+        return {};
+    QWidget* editableInput = editable.focusProxy();
+    editableInput->setFocus();
+    const QString caretAfterInput = R"((function () {
+        const range = document.createRange();
+        range.setStart(document.querySelectorAll("font")[200].firstChild, 10);
+        document.body.focus();
+        getSelection().removeAllRanges();
+        getSelection().addRange(range);
+        let typed = 0;
+        document.addEventListener("input", () => {
+            const caret = getSelection().getRangeAt(0).getBoundingClientRect();
+            document.title = ++typed + " at " + caret.left;
+        });
+        return true;
+    })())";
+    QEventLoop loop;
+    editable.page()->runJavaScript(caretAfterInput, QWebEngineScript::ApplicationWorld,
+                                   [&](const QVariant&) { loop.quit(); });
+    loop.exec();
+
     QSignalSpy typed(&surface, &WBUC::KeyPress);
-    std::vector<double> times;
+    QSignalSpy inputs(editable.page(), &QWebEnginePage::titleChanged);
+    TypingTimes times;
     for (int i = 0; i < kChanges; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(input, Qt::Key_A);
-        if (!typed.wait(10000))
+        if (!TimeKey(input, typed, times.ours) || !TimeKey(editableInput, inputs, times.engine))
             return {};
-        typed.clear();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     return times;
 }
@@ -204,16 +205,15 @@ int main(int argc, char** argv) {
 
     const std::vector<double> model = ModelChanges(folder.path());
     const std::vector<double> engine = EngineEdits(folder.path());
-    const std::vector<double> typing = Typing(folder.path());
-    const std::vector<double> engineTyping = EngineTyping(folder.path());
-    if (model.empty() || engine.empty() || typing.empty() || engineTyping.empty()) {
+    const TypingTimes typing = TypingSideBySide(folder.path());
+    if (model.empty() || engine.empty() || typing.ours.empty() || typing.engine.empty()) {
         std::fprintf(stderr, "the view did not come up\n");
         return 1;
     }
     Report("document change to view equal + caret known", model);
     Report("engine's own contentEditable insert + caret", engine);
-    const double ours = Report("key event in the view to KeyPress + caret", typing);
-    const double theirs = Report("key event to contentEditable input + caret", engineTyping);
+    const double ours = Report("key event in the view to KeyPress + caret", typing.ours);
+    const double theirs = Report("key event to contentEditable input + caret", typing.engine);
     std::printf("typing median ratio, ours to contentEditable: %.2fx\n", ours / theirs);
     return 0;
 }
