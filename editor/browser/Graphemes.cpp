@@ -49,11 +49,20 @@ std::size_t clusterLength(std::string_view text, std::size_t offset, Direction d
     return length;
 }
 
+// Between two ASCII characters every rule but CR LF breaks (UAX #29, GB3 and GB999); marks, joiners and
+// prepended characters that could bind them are never ASCII. Plain text so takes no trip through the rules.
+bool isAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
 } // namespace
 
 std::size_t nextLength(std::string_view text, std::size_t offset) {
     if (offset >= text.size())
         return 0;
+    if (isAscii(text[offset]) && text[offset] != '\r' &&
+        (offset + 1 == text.size() || isAscii(text[offset + 1])))
+        return 1;
     const std::size_t length = clusterLength(text, offset, Direction::Forward);
     return length ? length : utf8::nextLength(text, offset);
 }
@@ -61,6 +70,8 @@ std::size_t nextLength(std::string_view text, std::size_t offset) {
 std::size_t previousLength(std::string_view text, std::size_t offset) {
     if (offset == 0 || offset > text.size())
         return 0;
+    if (isAscii(text[offset - 1]) && text[offset - 1] != '\n' && (offset == 1 || isAscii(text[offset - 2])))
+        return 1;
     const std::size_t length = clusterLength(text, offset, Direction::Backward);
     return length ? length : utf8::previousLength(text, offset);
 }

@@ -3,6 +3,8 @@
 #include "ModFileOps.h"
 
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -90,6 +92,26 @@ TEST_F(PageViewTest, PageScriptsDoNotRun) {
     Show(kPage);
     EXPECT_EQ(view_.title(), "Card");
     EXPECT_FALSE(PageHtml().contains("changed by the page</title>"));
+}
+
+TEST_F(PageViewTest, InputMethodStaysOnAndItsCommitsAreReported) {
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        Show(kPage); // the engine may give each page a new input widget
+        // Dead keys, compose sequences and input methods work only where the input widget takes them.
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(Input(), &query);
+        EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+
+        QSignalSpy commits(&view_.Bridge(), &PageBridge::textCommitted);
+        QInputMethodEvent composing("あ", {});
+        QCoreApplication::sendEvent(Input(), &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString("ありがとう");
+        QCoreApplication::sendEvent(Input(), &commit);
+        ASSERT_EQ(commits.size(), 1) << "nothing while composing, the commit once";
+        EXPECT_EQ(commits.at(0).at(0).toString(), "ありがとう");
+    }
 }
 
 TEST_F(PageViewTest, KeysAndButtonsAreReported) {
