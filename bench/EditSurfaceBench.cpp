@@ -31,6 +31,8 @@ using namespace pls::page;
 namespace {
 
 constexpr int kChanges = 500;
+// Keys typed into one view before the other takes its turn.
+constexpr int kBlock = 50;
 
 QByteArray FiftyKilobytePage(const char* bodyAttributes) {
     QByteArray page = QByteArray("<HTML><HEAD><TITLE>bench</TITLE></HEAD><BODY ") + bodyAttributes + ">";
@@ -135,7 +137,7 @@ bool TimeKey(QWidget* input, QSignalSpy& taken, std::vector<double>& times) {
 
 // The typing path, from a key event in the view to KeyPress with the new caret, and the engine's own typing
 // into a contentEditable copy of the page in another view, until its input event has come and the caret
-// rectangle is known. Keys go to the two in turn, so that both meet the same load of the machine.
+// rectangle is known. The two take turns in blocks of keys, so that both meet the same load of the machine.
 TypingTimes TypingSideBySide(const QString& folder) {
     SettingsStore settings(folder + "/KVPLS2.ini");
     WBUC surface(settings);
@@ -186,9 +188,15 @@ TypingTimes TypingSideBySide(const QString& folder) {
     QSignalSpy typed(&surface, &WBUC::KeyPress);
     QSignalSpy inputs(editable.page(), &QWebEnginePage::titleChanged);
     TypingTimes times;
-    for (int i = 0; i < kChanges; ++i) {
-        if (!TimeKey(input, typed, times.ours) || !TimeKey(editableInput, inputs, times.engine))
-            return {};
+    for (int block = 0; block < kChanges / kBlock; ++block) {
+        for (int i = 0; i < kBlock; ++i) {
+            if (!TimeKey(input, typed, times.ours))
+                return {};
+        }
+        for (int i = 0; i < kBlock; ++i) {
+            if (!TimeKey(editableInput, inputs, times.engine))
+                return {};
+        }
     }
     return times;
 }
