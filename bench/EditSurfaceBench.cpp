@@ -1,7 +1,9 @@
 // How long the view takes to follow a change of the page: from a one-character change of the document of a
 // 50 KB page until the view shows it and the caret rectangle is known, next to the engine's own editing (a
 // contentEditable copy of the page, one character inserted by the engine's own command) in the same run; and
-// the whole typing path, from a key released in the view to KeyPress raised with the new caret position.
+// the whole typing path, from a key event in the view to KeyPress raised with the new caret position, next to
+// the engine's own typing: the same key events into a contentEditable copy in the same kind of view, until
+// its input event has come and the caret rectangle is known.
 #include "CharacterData.h"
 #include "Document.h"
 #include "Element.h"
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +31,8 @@ using namespace pls::page;
 namespace {
 
 constexpr int kChanges = 500;
+// Keys typed into one view before the other takes its turn.
+constexpr int kBlock = 50;
 
 QByteArray FiftyKilobytePage(const char* bodyAttributes) {
     QByteArray page = QByteArray("<HTML><HEAD><TITLE>bench</TITLE></HEAD><BODY ") + bodyAttributes + ">";
@@ -37,10 +42,13 @@ QByteArray FiftyKilobytePage(const char* bodyAttributes) {
     return page + "</BODY></HTML>";
 }
 
-void Report(const char* what, std::vector<double> ms) {
+// Prints the median and the 99th percentile and gives the median.
+double Report(const char* what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %6.2f ms   p99 %6.2f ms   (%zu changes)\n", what, ms[ms.size() / 2],
+    const double median = ms[ms.size() / 2];
+    std::printf("%-44s median %6.2f ms   p99 %6.2f ms   (%zu changes)\n", what, median,
                 ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.size());
+    return median;
 }
 
 bool WaitReady(PageView& view) {
@@ -110,7 +118,27 @@ std::vector<double> EngineEdits(const QString& folder) {
     return times;
 }
 
-std::vector<double> Typing(const QString& folder) {
+struct TypingTimes {
+    std::vector<double> ours;
+    std::vector<double> engine;
+};
+
+// Times one key event into `input` until `taken` has seen it taken in.
+bool TimeKey(QWidget* input, QSignalSpy& taken, std::vector<double>& times) {
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(input, Qt::Key_A);
+    if (!taken.wait(10000))
+        return false;
+    taken.clear();
+    times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    return true;
+}
+
+// The typing path, from a key event in the view to KeyPress with the new caret, and the engine's own typing
+// into a contentEditable copy of the page in another view, until its input event has come and the caret
+// rectangle is known. The two take turns in blocks of keys, so that both meet the same load of the machine.
+TypingTimes TypingSideBySide(const QString& folder) {
     SettingsStore settings(folder + "/KVPLS2.ini");
     WBUC surface(settings);
     surface.resize(1000, 800);
@@ -130,16 +158,45 @@ std::vector<double> Typing(const QString& folder) {
     if (!clicked.wait(10000) || !surface.HasCurrentTextRange())
         return {};
 
+    PageView editable;
+    editable.resize(1000, 800);
+    editable.show();
+    editable.activateWindow();
+    editable.ShowPage(folder + "/editable-typing.html", FiftyKilobytePage("contenteditable=\"true\""));
+    if (!WaitReady(editable))
+        return {};
+    QWidget* editableInput = editable.focusProxy();
+    editableInput->setFocus();
+    const QString caretAfterInput = R"((function () {
+        const range = document.createRange();
+        range.setStart(document.querySelectorAll("font")[200].firstChild, 10);
+        document.body.focus();
+        getSelection().removeAllRanges();
+        getSelection().addRange(range);
+        let typed = 0;
+        document.addEventListener("input", () => {
+            const caret = getSelection().getRangeAt(0).getBoundingClientRect();
+            document.title = ++typed + " at " + caret.left;
+        });
+        return true;
+    })())";
+    QEventLoop loop;
+    editable.page()->runJavaScript(caretAfterInput, QWebEngineScript::ApplicationWorld,
+                                   [&](const QVariant&) { loop.quit(); });
+    loop.exec();
+
     QSignalSpy typed(&surface, &WBUC::KeyPress);
-    std::vector<double> times;
-    for (int i = 0; i < kChanges; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(input, Qt::Key_A);
-        if (!typed.wait(10000))
-            return {};
-        typed.clear();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    QSignalSpy inputs(editable.page(), &QWebEnginePage::titleChanged);
+    TypingTimes times;
+    for (int block = 0; block < kChanges / kBlock; ++block) {
+        for (int i = 0; i < kBlock; ++i) {
+            if (!TimeKey(input, typed, times.ours))
+                return {};
+        }
+        for (int i = 0; i < kBlock; ++i) {
+            if (!TimeKey(editableInput, inputs, times.engine))
+                return {};
+        }
     }
     return times;
 }
@@ -156,13 +213,15 @@ int main(int argc, char** argv) {
 
     const std::vector<double> model = ModelChanges(folder.path());
     const std::vector<double> engine = EngineEdits(folder.path());
-    const std::vector<double> typing = Typing(folder.path());
-    if (model.empty() || engine.empty() || typing.empty()) {
+    const TypingTimes typing = TypingSideBySide(folder.path());
+    if (model.empty() || engine.empty() || typing.ours.empty() || typing.engine.empty()) {
         std::fprintf(stderr, "the view did not come up\n");
         return 1;
     }
     Report("document change to view equal + caret known", model);
     Report("engine's own contentEditable insert + caret", engine);
-    Report("key release in the view to KeyPress + caret", typing);
+    const double ours = Report("key event in the view to KeyPress + caret", typing.ours);
+    const double theirs = Report("key event to contentEditable input + caret", typing.engine);
+    std::printf("typing median ratio, ours to contentEditable: %.2fx\n", ours / theirs);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "PageFileOutput.h"
 
+#include "Charset.h"
+#include "Document.h"
 #include "ModFileOps.h"
 
 #include <QFileInfo>
@@ -69,6 +71,15 @@ RepairedPage FixPictureRefs(const QString& pageFile) {
     return FixPictureRefs(file.text);
 }
 
+bool WritePageFile(const QString& path, const QByteArray& html) {
+    if (html.isEmpty())
+        return false;
+    const auto page =
+        pls::page::Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
+    pls::page::declareUtf8(*page);
+    return WriteTextFile(path, QByteArray::fromStdString(page->serialize()));
+}
+
 QString PageFileName(int pageNumber) {
     return pageNumber == 1 ? QStringLiteral("wgcard.html") : QStringLiteral("Page%1.html").arg(pageNumber);
 }
@@ -84,7 +95,7 @@ SavePageResult PageFileOutput::SavePage(int pageNumber, FixReferences fix) {
         html = FixPictureRefs(html).html;
     // The writer replaces the file in one step, so the old page stays whole when the write fails.
     const QString file = state_.ProjectFolder + '/' + PageFileName(pageNumber);
-    if (WriteTextFile(file, html))
+    if (WritePageFile(file, html))
         return SavePageResult::Written;
     dialogs_.MessageBox("The page could not be written to " + file +
                             ". It stays in the editor; make room on the disk and save it again.",
@@ -103,7 +114,7 @@ ExportResult PageFileOutput::SavePageAsHtmlFile(QWidget* owner) {
     const RepairedPage page = FixPictureRefs(surface_.Source());
     if (!page.pictures.isEmpty())
         return ExportWithPictures(chosen, page);
-    return Reported(WriteTextFile(chosen, page.html) ? ExportResult::Written : ExportResult::WriteFailed,
+    return Reported(WritePageFile(chosen, page.html) ? ExportResult::Written : ExportResult::WriteFailed,
                     chosen);
 }
 
@@ -118,7 +129,7 @@ ExportResult PageFileOutput::ExportWithPictures(const QString& chosenPath, const
         ++number;
     const QString folder = stem + QString::number(number);
     EnsureFolder(folder);
-    if (!WriteTextFile(folder + '/' + name, page.html))
+    if (!WritePageFile(folder + '/' + name, page.html))
         return Reported(ExportResult::WriteFailed, folder + '/' + name);
     for (const QString& picture : page.pictures)
         if (FileExists(state_.ProjectFolder + '/' + picture))

@@ -23,6 +23,11 @@ RepairedPage FixPictureRefs(const QByteArray& html);
 // The same for the text of a page file; a missing or unreadable file gives an empty page and no pictures.
 RepairedPage FixPictureRefs(const QString& pageFile);
 
+// Writes a page file: the page's UTF-8 bytes, with a HEAD that declares UTF-8 (an older declaration of
+// another encoding made to say utf-8), so that every browser reads it as typed. False when it could not be
+// written; an empty page is never written.
+bool WritePageFile(const QString& path, const QByteArray& html);
+
 // "wgcard.html" for page 1, "Page<n>.html" for the others.
 QString PageFileName(int pageNumber);
 

@@ -4,20 +4,6 @@ using namespace pls::page;
 
 namespace {
 
-struct Punctuation {
-    int keyCode;
-    const char* plain;
-    const char* shifted;
-};
-
-constexpr Punctuation kKeys[] = {
-    {48, "0", ")"},   {49, "1", "!"},  {50, "2", "@"},     {51, "3", "#"},   {52, "4", "$"},
-    {53, "5", "%"},   {54, "6", "^"},  {55, "7", "&amp;"}, {56, "8", "*"},   {57, "9", "("},
-    {186, ";", ":"},  {187, "=", "+"}, {188, ",", "&lt;"}, {189, "-", "_"},  {190, ".", "&gt;"},
-    {191, "/", "?"},  {192, "`", "~"}, {219, "[", "{"},    {220, "\\", "|"}, {221, "]", "}"},
-    {222, "'", "\""},
-};
-
 // Collapses a copy of the caret range, extends it over one character and removes that character. At the start
 // of the page there is nothing before the caret, and Backspace must not take the character after it.
 void DeleteOneCharacter(EditState& state, int from) {
@@ -30,53 +16,84 @@ void DeleteOneCharacter(EditState& state, int from) {
     range.pasteHtml("");
 }
 
-} // namespace
-
-std::string KeyText(int keyCode, bool shift) {
-    if (keyCode >= 'A' && keyCode <= 'Z')
-        return std::string(1, char(shift ? keyCode : keyCode - 'A' + 'a'));
-    switch (keyCode) {
-    case int(Key::Enter):
-        return shift ? R"(<BR CLEAR="all">)" : "<BR>";
-    case int(Key::Space):
-        return shift ? "&nbsp;" : " ";
-    default:
-        break;
+// Text as HTML that shows it: the three characters that markup would take escaped, control characters
+// (which a layout gives for Tab, Escape and the like) left out.
+std::string EscapedText(std::string_view text) {
+    std::string html;
+    html.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+                html += c;
+            break;
+        }
     }
-    for (const Punctuation& key : kKeys) {
-        if (key.keyCode == keyCode)
-            return shift ? key.shifted : key.plain;
-    }
-    return {};
+    return html;
 }
 
-std::optional<std::string> TypeKey(EditState& state, int keyCode, bool shift) {
+void Insert(TextRange& range, const std::string& html) {
+    if (html == " ") {
+        std::string spaced = range.text();
+        spaced.push_back(' ');
+        range.setText(spaced);
+    } else if (!html.empty()) {
+        range.pasteHtml(html);
+        range.move(MoveUnit::Character, 0);
+    }
+    if (html == "<BR>" || html == R"(<BR CLEAR="all">)") {
+        // The new line holds a non-breaking space, and the caret stands before it.
+        range.pasteHtml("&nbsp;");
+        range.move(MoveUnit::Character, -1);
+    }
+}
+
+} // namespace
+
+std::string KeyText(const KeyStroke& key) {
+    switch (key.keyCode) {
+    case int(Key::Enter):
+        return key.shift ? R"(<BR CLEAR="all">)" : "<BR>";
+    case int(Key::Space):
+        return key.shift ? "&nbsp;" : " ";
+    default:
+        return EscapedText(key.text);
+    }
+}
+
+std::optional<std::string> TypeKey(EditState& state, const KeyStroke& key) {
     TextRange* range = state.currentTextRange.get();
     if (!range)
         return std::nullopt;
-    if (keyCode == int(Key::Backspace)) {
+    if (key.keyCode == int(Key::Backspace)) {
         DeleteCharBefore(state);
         return "";
     }
-    if (keyCode == int(Key::Delete)) {
+    if (key.keyCode == int(Key::Delete)) {
         DeleteCharAfter(state);
         return "";
     }
-    const std::string text = KeyText(keyCode, shift);
-    if (text == " ") {
-        std::string spaced = range->text();
-        spaced.push_back(' ');
-        range->setText(spaced);
-    } else if (!text.empty()) {
-        range->pasteHtml(text);
-        range->move(MoveUnit::Character, 0);
-    }
-    if (text == "<BR>" || text == R"(<BR CLEAR="all">)") {
-        // The new line holds a non-breaking space, and the caret stands before it.
-        range->pasteHtml("&nbsp;");
-        range->move(MoveUnit::Character, -1);
-    }
-    return text;
+    const std::string html = KeyText(key);
+    Insert(*range, html);
+    return html;
+}
+
+std::optional<std::string> TypeText(EditState& state, std::string_view text) {
+    TextRange* range = state.currentTextRange.get();
+    if (!range)
+        return std::nullopt;
+    const std::string html = EscapedText(text);
+    Insert(*range, html);
+    return html;
 }
 
 void DeleteCharBefore(EditState& state) {

@@ -4,18 +4,31 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Typing without the browser's editing mode: a key release becomes a piece of HTML pasted at the current text
-// range (US keyboard layout; Shift is the only modifier that counts).
+// range. The character comes from the desktop's keyboard layout and input method; only Enter, Space,
+// Backspace and Delete are the program's own.
 
 enum class Key { Backspace = 8, Enter = 13, Space = 32, Delete = 46 };
 
+// A released key as the page saw it at its key-down.
+struct KeyStroke {
+    int keyCode = 0; // the platform's virtual-key code
+    bool shift = false;
+    std::string text; // the character that the layout produced for the key, "" for none
+};
+
 // The HTML that a key types; "" for keys that type nothing.
-std::string KeyText(int keyCode, bool shift);
+std::string KeyText(const KeyStroke& key);
 
 // Types the key at the current text range and returns what was inserted ("" for Backspace, Delete and keys
 // that type nothing); nothing when there is no current text range.
-std::optional<std::string> TypeKey(EditState& state, int keyCode, bool shift);
+std::optional<std::string> TypeKey(EditState& state, const KeyStroke& key);
+
+// Pastes text that an input method committed, once, as plain text; returns the HTML inserted, or nothing when
+// there is no current text range.
+std::optional<std::string> TypeText(EditState& state, std::string_view text);
 
 void DeleteCharBefore(EditState& state);
 void DeleteCharAfter(EditState& state);

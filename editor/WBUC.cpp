@@ -23,6 +23,9 @@ using namespace pls::page;
 
 namespace {
 
+constexpr std::pair<int, CommandKey> kCommandKeys[] = {
+    {'C', CommandKey::Copy}, {'X', CommandKey::Cut}, {'V', CommandKey::Paste}, {'S', CommandKey::Save}};
+
 constexpr std::pair<const char*, const char*> kFontSizes[] = {
     {"1", "xx-small"}, {"2", "x-small"}, {"3", "small"}, {"4", "medium"}, {"5", "large"}, {"6", "x-large"}};
 
@@ -47,6 +50,7 @@ WBUC::WBUC(SettingsStore& settings, QWidget* parent)
             emit ElementHover(tag);
     });
     connect(&bridge, &PageBridge::keyReleased, this, &WBUC::OnKeyReleased);
+    connect(&bridge, &PageBridge::textCommitted, this, &WBUC::OnTextCommitted);
     connect(&bridge, &PageBridge::selectionReported, this,
             [this](const ViewPoint& anchor, const ViewPoint& focus) {
                 if (!binding_->Ready() || !document_)
@@ -236,10 +240,25 @@ void WBUC::OnDoubleClicked(const PointerReport& report) {
         emit DoubleClick(*tag);
 }
 
-void WBUC::OnKeyReleased(int keyCode, bool shift) {
+void WBUC::OnKeyReleased(const KeyReport& key) {
     if (!binding_->Ready() || !DocLoaded())
         return;
-    const std::optional<std::string> typed = TypeKey(edit_, keyCode, shift);
+    if (key.chord == Chord::None) {
+        ReportTyped(TypeKey(edit_, {key.keyCode, key.shift, ToStdString(key.text)}));
+        return;
+    }
+    for (const auto& [keyCode, command] : kCommandKeys) {
+        if (key.chord == Chord::Ctrl && key.keyCode == keyCode)
+            emit CommandKeyPressed(command);
+    }
+}
+
+void WBUC::OnTextCommitted(const QString& text) {
+    if (binding_->Ready() && DocLoaded())
+        ReportTyped(TypeText(edit_, ToStdString(text)));
+}
+
+void WBUC::ReportTyped(const std::optional<std::string>& typed) {
     if (!typed) {
         emit KeyPress("", 0, 0);
         return;

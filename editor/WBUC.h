@@ -13,6 +13,7 @@
 class PageView;
 class SettingsStore;
 class ViewBinding;
+struct KeyReport;
 struct PointerReport;
 
 namespace pls::page {
@@ -20,6 +21,9 @@ class Document;
 class Element;
 class TextRange;
 } // namespace pls::page
+
+// The Ctrl keys that stand for menu commands in the page.
+enum class CommandKey { Copy, Cut, Paste, Save };
 
 // The edit surface: shows the current page in the browser view and builds editing on top of it. The page is
 // the program's own document; clicks set the current element and an empty text range at the clicked point,
@@ -117,6 +121,8 @@ signals:
     void KeyPress(const QString& text, int left, int top);
     void DocComplete();
     void ElementHover(const QString& tag);
+    // Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+S released in the page; they type nothing.
+    void CommandKeyPressed(CommandKey key);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -131,7 +137,10 @@ private:
     void OnMouseReleased(const PointerReport& report);
     void OnClicked(const PointerReport& report);
     void OnDoubleClicked(const PointerReport& report);
-    void OnKeyReleased(int keyCode, bool shift);
+    void OnKeyReleased(const KeyReport& key);
+    void OnTextCommitted(const QString& text);
+    // Raises KeyPress with the caret where it stands once the view shows what was typed.
+    void ReportTyped(const std::optional<std::string>& typed);
     // Runs an editing operation and shows its result, selection included, in the view.
     template <typename Operation> auto Edited(Operation operation);
 

@@ -81,7 +81,7 @@ void GatherGiftletContents(const AppState& state) {
             continue;
         for (const QString& picture : repaired.pictures)
             used.insert(picture.toCaseFolded());
-        WriteTextFile(pageFile, AddNextPageLink(state, pageFile, repaired.html, int(pages.size())));
+        WritePageFile(pageFile, AddNextPageLink(state, pageFile, repaired.html, int(pages.size())));
     }
     for (const QString& picture : pictures) {
         if (!used.contains(picture.toCaseFolded()))

@@ -220,8 +220,27 @@ void EditingCommands::ConnectSurfaceEvents() {
         window_.Work().findChild<QGroupBox*>("FrSel")->setEnabled(movable);
     });
     connect(&surface_, &WBUC::RightClick, this, [this] { ShowMenu(window_.Menus().Pop()); });
+    connect(&surface_, &WBUC::CommandKeyPressed, this, &EditingCommands::RunCommandKey);
     connect(&surface_, &WBUC::ElementHover, this,
             [this](const QString& tag) { window_.Work().LabHover()->setText(HoverText(tag, surface_)); });
+}
+
+void EditingCommands::RunCommandKey(CommandKey key) {
+    switch (key) {
+    case CommandKey::Copy:
+        surface_.Copy();
+        break;
+    case CommandKey::Cut:
+        surface_.Cut();
+        break;
+    case CommandKey::Paste:
+        // The text that was cut or copied in the page, else the system clipboard's text.
+        surface_.Paste(surface_.HasCurrentTextRange() && surface_.HasTextClip() ? 0 : 2);
+        break;
+    case CommandKey::Save:
+        window_.Menus().Item("mSavePage")->trigger();
+        break;
+    }
 }
 
 void EditingCommands::FollowCaret() {

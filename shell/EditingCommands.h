@@ -8,6 +8,7 @@ class Dialogs;
 class FWeb;
 class QMenu;
 class WBUC;
+enum class CommandKey;
 
 // The main window's editing commands: its font controls, Edit menu, right-click and paste menus and Work
 // Window buttons call the edit surface, and the window follows the surface's events (font boxes at the caret,
@@ -32,6 +33,7 @@ private:
     void EnableItems();
     void ShowMenu(QMenu* menu);
     void FollowCaret();
+    void RunCommandKey(CommandKey key);
 
     FWeb& window_;
     WBUC& surface_;

@@ -104,7 +104,7 @@ bool SavedProjects::SwitchTo(const QString& name, const QString& target) {
     for (const QString& page : ListFiles(target, "html")) {
         const RepairedPage repaired = FixPictureRefs(target + '/' + page);
         if (!repaired.html.isEmpty())
-            WriteTextFile(target + '/' + page, repaired.html);
+            WritePageFile(target + '/' + page, repaired.html);
     }
     // The edits of the current page would otherwise wait for its next save, which quitting never makes.
     return workspace_.SaveCurrentPage(FixReferences::Yes);

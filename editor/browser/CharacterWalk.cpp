@@ -2,8 +2,8 @@
 
 #include "CharacterData.h"
 #include "Element.h"
+#include "Graphemes.h"
 #include "TreeEditing.h"
-#include "Utf8.h"
 
 namespace pls::page {
 
@@ -30,7 +30,7 @@ std::optional<CharacterSpan> nextCharacter(const BoundaryPoint& from, const Node
         if (const CharacterData* data = node->asCharacterData()) {
             if (kindOf(*node) == Kind::Text && offset < data->length())
                 return CharacterSpan{
-                    {node, offset}, {node, offset + utf8::nextLength(data->data(), offset)}, node};
+                    {node, offset}, {node, offset + graphemes::nextLength(data->data(), offset)}, node};
             offset = node->index() + 1;
             node = node->parent();
             continue;
@@ -65,7 +65,7 @@ std::optional<CharacterSpan> previousCharacter(const BoundaryPoint& from, const 
     while (node) {
         if (const CharacterData* data = node->asCharacterData()) {
             if (kindOf(*node) == Kind::Text && offset > 0) {
-                const std::size_t length = utf8::previousLength(data->data(), offset);
+                const std::size_t length = graphemes::previousLength(data->data(), offset);
                 return CharacterSpan{{node, offset - length}, {node, offset}, node};
             }
             offset = node->index();

@@ -8,7 +8,8 @@ namespace pls::page {
 
 class Node;
 
-// One character of the page with the points just before and just after it: a code point of text, or a BR or
+// One character of the page with the points just before and just after it: a user-perceived character of
+// text (an emoji with its modifiers, a letter with its marks), or a BR or
 // IMG element.
 struct CharacterSpan {
     BoundaryPoint before;

@@ -61,8 +61,13 @@ void PageBridge::hover(const QString& tag) {
     emit hovered(tag);
 }
 
-void PageBridge::keyUp(int keyCode, bool shift) {
-    emit keyReleased(keyCode, shift);
+void PageBridge::keyUp(const QVariantMap& key) {
+    const QString chord = key.value("chord").toString();
+    emit keyReleased({key.value("keyCode").toInt(), key.value("shift").toBool(),
+                      chord == "ctrl"   ? Chord::Ctrl
+                      : chord.isEmpty() ? Chord::None
+                                        : Chord::Other,
+                      key.value("text").toString()});
 }
 
 void PageBridge::selectionChanged(const QVariantList& anchorPath, int anchorOffset,

@@ -25,6 +25,17 @@ struct PointerReport {
     std::optional<QRect> caretBox; // that caret's rectangle, when the page could tell
 };
 
+// The modifiers other than Shift that were down with a key: Ctrl alone, or Alt or Meta with or without it.
+enum class Chord { None, Ctrl, Other };
+
+// A key released in the page whose key-down the page also saw, as it was at that key-down.
+struct KeyReport {
+    int keyCode = 0; // the platform's virtual-key code
+    bool shift = false;
+    Chord chord = Chord::None;
+    QString text; // the character that the keyboard layout produced, "" for none
+};
+
 // The one object that the page's script talks to over the web channel. Its slots are called by the script;
 // its first group of signals go to the script, the second to the program.
 class PageBridge : public QObject {
@@ -43,7 +54,7 @@ public slots:
     void click(const QVariantMap& event);
     void doubleClick(const QVariantMap& event);
     void hover(const QString& tag);
-    void keyUp(int keyCode, bool shift);
+    void keyUp(const QVariantMap& key);
     void selectionChanged(const QVariantList& anchorPath, int anchorOffset, const QVariantList& focusPath,
                           int focusOffset);
     void caretRect(int requestId, const QVariantMap& rect);
@@ -62,7 +73,9 @@ signals:
     void clicked(const PointerReport& report);
     void doubleClicked(const PointerReport& report);
     void hovered(const QString& tag);
-    void keyReleased(int keyCode, bool shift);
+    void keyReleased(const KeyReport& key);
+    // Text that the desktop's input method committed while the page had the keyboard.
+    void textCommitted(const QString& text);
     void selectionReported(const ViewPoint& anchor, const ViewPoint& focus);
     void caretRectAnswered(int requestId, const std::optional<QRect>& rect);
 };

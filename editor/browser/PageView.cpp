@@ -2,7 +2,11 @@
 
 #include "PageScheme.h"
 
+#include <QChildEvent>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -86,12 +90,59 @@ PageView::PageView(QWidget* parent)
     page_->scripts().insert(IsolatedScript("pageview", ResourceText(":/pageview/pageview.js")));
     setPage(page_);
     setContextMenuPolicy(Qt::NoContextMenu);
+    connect(page_, &QWebEnginePage::loadFinished, this, &PageView::WatchInput);
+    WatchInput();
 }
 
 PageView::~PageView() {
     // The page goes before the profile it lives in.
     setPage(nullptr);
     delete page_;
+}
+
+void PageView::childEvent(QChildEvent* event) {
+    QWebEngineView::childEvent(event);
+    // The view takes a new child as its focus proxy only after adding it.
+    if (event->type() == QEvent::ChildAdded)
+        QTimer::singleShot(0, this, &PageView::WatchInput);
+    else if (event->type() == QEvent::ChildPolished)
+        WatchInput();
+}
+
+void PageView::WatchInput() {
+    QWidget* input = focusProxy();
+    if (input == input_)
+        return;
+    if (input_)
+        input_->removeEventFilter(this);
+    input_ = input;
+    if (input_)
+        input_->installEventFilter(this);
+}
+
+bool PageView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != input_)
+        return QWebEngineView::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::InputMethodQuery: {
+        // The page is never editable for the engine, yet people type into it: dead keys, compose sequences,
+        // input methods and emoji pickers of the desktop must stay on.
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        static_cast<QObject*>(input_)->event(query);
+        if (query->queries() & Qt::ImEnabled)
+            query->setValue(Qt::ImEnabled, true);
+        return true;
+    }
+    case QEvent::InputMethod: {
+        // Nothing shows while composing; the committed text is typed once.
+        const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (!commit.isEmpty())
+            emit bridge_->textCommitted(commit);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void PageView::ShowPage(const QString& path, const QByteArray& html) {

@@ -2,6 +2,7 @@
 
 #include "PageBridge.h"
 
+#include <QPointer>
 #include <QWebEngineView>
 
 class PageScheme;
@@ -30,9 +31,16 @@ public:
 
     PageBridge& Bridge() { return *bridge_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
 private:
     class Page;
     class OfflineInterceptor;
+
+    // Follows the engine's input widget, which it makes anew as it needs.
+    void WatchInput();
 
     QWebEngineProfile* profile_;
     OfflineInterceptor* interceptor_;
@@ -41,4 +49,5 @@ private:
     QWebChannel* channel_;
     PageBridge* bridge_;
     int nextRequest_ = 1;
+    QPointer<QWidget> input_;
 };

@@ -206,8 +206,39 @@
         }
     }
 
+    // The character that the desktop's keyboard layout produced for a key; "" for keys that produce none,
+    // whose key value is a name ("Enter", "ArrowLeft", "Dead").
+    function characterOf(event) {
+        const key = event.key || "";
+        return Array.from(key).length === 1 && key >= " " && key !== "\x7f" ? key : "";
+    }
+
+    // The modifiers that make a key a command: "ctrl" for Ctrl alone, "other" with Alt or Meta. AltGr makes
+    // characters, not commands.
+    function chordOf(event) {
+        const altGr = event.getModifierState("AltGraph");
+        if (event.metaKey || (event.altKey && !altGr)) {
+            return "other";
+        }
+        return event.ctrlKey && !altGr ? "ctrl" : "";
+    }
+
+    // The faces of the font boxes that the system has no metric twin for, shown by their free look-alikes. Only
+    // the view uses them; the page keeps the names it was given.
+    const lookAlikes = [
+        ["Comic Sans MS", "Comic Neue Regular", "Comic Neue Bold"],
+        ["Verdana", "DejaVu Sans", "DejaVu Sans Bold"],
+        ["Tahoma", "DejaVu Sans", "DejaVu Sans Bold"],
+    ];
+
+    function showLookAlikes() {
+        for (const [face, regular, bold] of lookAlikes) {
+            document.fonts.add(new FontFace(face, `local("${regular}")`, {weight: "normal"}));
+            document.fonts.add(new FontFace(face, `local("${bold}")`, {weight: "bold"}));
+        }
+    }
+
     function connect(bridge) {
-        let shiftAtKeyDown = {};
         const options = {capture: true};
         document.addEventListener("mousedown", (e) => bridge.mouseDown(report(e)), options);
         document.addEventListener("mouseup", (e) => bridge.mouseUp(report(e)), options);
@@ -224,14 +255,22 @@
         document.addEventListener("contextmenu", (e) => e.preventDefault(), options);
         document.addEventListener("mouseover", (e) => bridge.hover(elementOf(e.target).tagName), options);
         document.addEventListener("mouseout", () => bridge.hover(""), options);
+        // Keys whose key-down reached the page, as they were then. A release whose key-down went elsewhere (the
+        // Enter that closed a dialog) types nothing.
+        const pressed = new Map();
+        const keyOf = (e) => e.code || "key" + e.keyCode;
         document.addEventListener("keydown", (e) => {
-            shiftAtKeyDown[e.keyCode] = e.shiftKey;
+            pressed.set(keyOf(e), {keyCode: e.keyCode, shift: e.shiftKey, chord: chordOf(e), text: characterOf(e)});
         }, options);
         document.addEventListener("keyup", (e) => {
-            const shift = e.keyCode in shiftAtKeyDown ? shiftAtKeyDown[e.keyCode] : e.shiftKey;
-            delete shiftAtKeyDown[e.keyCode];
-            bridge.keyUp(e.keyCode, shift);
+            const key = pressed.get(keyOf(e));
+            if (!key) {
+                return;
+            }
+            pressed.delete(keyOf(e));
+            bridge.keyUp(key);
         }, options);
+        window.addEventListener("blur", () => pressed.clear(), options);
         document.addEventListener("selectionchange", () => {
             const s = window.getSelection();
             if (!s.anchorNode) {
@@ -250,5 +289,6 @@
         bridge.ready();
     }
 
+    showLookAlikes();
     new QWebChannel(qt.webChannelTransport, (channel) => connect(channel.objects.bridge));
 })();

@@ -66,6 +66,52 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"TextAroundTags", "a < b <IMG SRC=/p/r.gif>", R"(a < b <IMG SRC="r.gif">)", {"r.gif"}}),
     [](const testing::TestParamInfo<RepairCase>& info) { return info.param.name; });
 
+const QByteArray kUtf8Meta = R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=utf-8">)";
+
+struct CharsetCase {
+    const char* name;
+    QByteArray page;
+    QByteArray written;
+};
+
+// A page as the program writes it: its HEAD says UTF-8.
+QByteArray Utf8Page(const QByteArray& body, const QByteArray& bodyAttributes = {}) {
+    return "<HTML><HEAD>" + kUtf8Meta + "</HEAD><BODY" + bodyAttributes + ">" + body + "</BODY></HTML>";
+}
+
+class WritePageFileTest : public testing::TestWithParam<CharsetCase> {};
+
+TEST_P(WritePageFileTest, DeclaresUtf8) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wgcard.html");
+    ASSERT_TRUE(WritePageFile(path, GetParam().page));
+    EXPECT_EQ(ReadWholeFile(path).text.toStdString(), GetParam().written.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, WritePageFileTest,
+    testing::Values(
+        CharsetCase{"NoDeclaration", "<HTML><HEAD><TITLE>Card</TITLE></HEAD><BODY>Grüße 🎂</BODY></HTML>",
+                    "<HTML><HEAD>" + kUtf8Meta + "<TITLE>Card</TITLE></HEAD><BODY>Grüße 🎂</BODY></HTML>"},
+        CharsetCase{"NoHead", "<BODY>Grüße 🎂</BODY>",
+                    "<HTML><HEAD>" + kUtf8Meta + "</HEAD><BODY>Grüße 🎂</BODY></HTML>"},
+        CharsetCase{"AlreadyUtf8", "<HTML><HEAD>" + kUtf8Meta + "</HEAD><BODY>x</BODY></HTML>",
+                    "<HTML><HEAD>" + kUtf8Meta + "</HEAD><BODY>x</BODY></HTML>"},
+        CharsetCase{
+            "OlderContentType",
+            R"(<html><head><meta http-equiv="content-type" content="text/html; charset=windows-1252">)"
+            "</head><body>x</body></html>",
+            R"(<HTML><HEAD><META HTTP-EQUIV="content-type" CONTENT="text/html; charset=utf-8">)"
+            "</HEAD><BODY>x</BODY></HTML>"},
+        CharsetCase{"OlderCharsetAttribute",
+                    R"(<HTML><HEAD><META CHARSET="iso-8859-1"></HEAD><BODY>x</BODY></HTML>)",
+                    R"(<HTML><HEAD><META CHARSET="utf-8"></HEAD><BODY>x</BODY></HTML>)"},
+        CharsetCase{"OlderPageInItsCodePage",
+                    "<HTML><HEAD><META CHARSET=\"windows-1252\"></HEAD><BODY>Gr\xFC\xDF"
+                    "e</BODY></HTML>",
+                    R"(<HTML><HEAD><META CHARSET="utf-8"></HEAD><BODY>Grüße</BODY></HTML>)"}),
+    [](const testing::TestParamInfo<CharsetCase>& info) { return info.param.name; });
+
 class PageFileOutputTest : public testing::Test {
 protected:
     PageFileOutputTest() : state_(dir_.path()), output_(state_, surface_, dialogs_) {
@@ -96,10 +142,28 @@ TEST_F(PageFileOutputTest, FileFormReadsThePageFile) {
 
 TEST_F(PageFileOutputTest, SavePageWritesThePageFile) {
     EXPECT_EQ(output_.SavePage(1, FixReferences::No), SavePageResult::Written);
-    EXPECT_EQ(Read(ProjectFile("wgcard.html")), surface_.page);
+    EXPECT_EQ(Read(ProjectFile("wgcard.html")), Utf8Page(R"(<IMG SRC="file:///p/card/rose.gif">)"));
 
     EXPECT_EQ(output_.SavePage(3, FixReferences::Yes), SavePageResult::Written);
-    EXPECT_EQ(Read(ProjectFile("Page3.html")), R"(<HTML><BODY><IMG SRC="rose.gif"></BODY></HTML>)");
+    EXPECT_EQ(Read(ProjectFile("Page3.html")), Utf8Page(R"(<IMG SRC="rose.gif">)"));
+}
+
+TEST_F(PageFileOutputTest, AGreetingKeepsItsBytesWhereverThePageIsWritten) {
+    surface_.page = "<HTML><HEAD><TITLE>Karte</TITLE></HEAD><BODY>Grüße 🎂</BODY></HTML>";
+    ASSERT_EQ(output_.SavePage(1, FixReferences::No), SavePageResult::Written);
+    const QByteArray saved = Read(ProjectFile("wgcard.html"));
+    EXPECT_EQ(saved.toStdString(),
+              ("<HTML><HEAD>" + kUtf8Meta + "<TITLE>Karte</TITLE></HEAD><BODY>Grüße 🎂</BODY></HTML>")
+                  .toStdString());
+
+    surface_.Navo(ProjectFile("wgcard.html"), ApplyDefaults::No);
+    ASSERT_EQ(output_.SavePage(1, FixReferences::Yes), SavePageResult::Written);
+    EXPECT_EQ(Read(ProjectFile("wgcard.html")), saved) << "read back and saved again, nothing changes";
+
+    const QString chosen = dir_.filePath("Karte.html");
+    dialogs_.Answer(chosen);
+    ASSERT_EQ(output_.SavePageAsHtmlFile(nullptr), ExportResult::Written);
+    EXPECT_EQ(Read(chosen), saved);
 }
 
 TEST_F(PageFileOutputTest, SavePageNeverWritesEmptyPageOrPageZero) {
@@ -130,7 +194,7 @@ TEST_F(PageFileOutputTest, ExportWithoutPicturesWritesOneFile) {
     EXPECT_EQ(dialogs_.asked()[0].text, "HTML Files(*.html)");
     EXPECT_EQ(ListFiles(dir_.filePath("out"), {}), QStringList{"hello.html"});
     EXPECT_TRUE(ListSubfolders(dir_.filePath("out")).isEmpty());
-    EXPECT_EQ(Read(chosen), surface_.page);
+    EXPECT_EQ(Read(chosen), Utf8Page("Hello"));
 }
 
 TEST_F(PageFileOutputTest, ExportOverAnExistingFileAsksFirst) {
@@ -146,7 +210,7 @@ TEST_F(PageFileOutputTest, ExportOverAnExistingFileAsksFirst) {
     dialogs_.Answer(chosen);
     dialogs_.Answer(MessageAnswer::Ok);
     EXPECT_EQ(output_.SavePageAsHtmlFile(nullptr), ExportResult::Written);
-    EXPECT_EQ(Read(chosen), surface_.page);
+    EXPECT_EQ(Read(chosen), Utf8Page("Hello"));
     EXPECT_EQ(dialogs_.askedTexts().at(1), "File exists. Replace it?");
     EXPECT_TRUE(ListSubfolders(dir_.path()).contains("card"));
     EXPECT_EQ(ListSubfolders(dir_.path()).size(), 1) << "no picture folder for a page without pictures";
@@ -167,7 +231,7 @@ TEST_F(PageFileOutputTest, ExportWithPicturesMakesAFolderWithPageAndPictures) {
     EXPECT_EQ(ListFiles(folder, {}), (QStringList{"card.page.html", "rose.gif", "sky.jpg"}))
         << "a picture missing from the project is skipped";
     EXPECT_EQ(Read(folder + "/card.page.html"),
-              R"(<BODY BACKGROUND="sky.jpg"><IMG SRC="rose.gif"><IMG SRC="gone.gif">)");
+              Utf8Page(R"(<IMG SRC="rose.gif"><IMG SRC="gone.gif">)", R"( BACKGROUND="sky.jpg")"));
     EXPECT_EQ(Read(folder + "/rose.gif"), "rose");
 }
 

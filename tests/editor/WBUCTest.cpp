@@ -8,6 +8,7 @@
 #include "SettingsStore.h"
 #include "TextRange.h"
 
+#include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -198,9 +199,9 @@ TEST_F(WBUCTest, TypingGoesWhereTheUserClicked) {
     QTest::keyClick(Input(), Qt::Key_Return);
     // Shift let go a moment before the key, as fast typists do: still a capital.
     QTest::keyPress(Input(), Qt::Key_Shift);
-    QTest::keyPress(Input(), Qt::Key_H, Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Press, Input(), Qt::Key_H, QString("H"), Qt::ShiftModifier);
     QTest::keyRelease(Input(), Qt::Key_Shift);
-    QTest::keyRelease(Input(), Qt::Key_H);
+    QTest::sendKeyEvent(QTest::Release, Input(), Qt::Key_H, QString("h"), Qt::NoModifier);
     QTest::keyClick(Input(), Qt::Key_I);
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 5; }, kTimeout));
     EXPECT_EQ(keys.at(1).at(0).toString(), "<BR>");
@@ -212,6 +213,152 @@ TEST_F(WBUCTest, TypingGoesWhereTheUserClicked) {
 
     EXPECT_TRUE(ShowsSoon("document.querySelector('font').innerText",
                           [](const QString& text) { return text.startsWith("Dear Ann,\nHi"); }));
+}
+
+// What a keyboard or an input method hands the view: key events carrying the character that the desktop's
+// layout produced (one per key, as a layout or xdotool gives them), or an input method's committed text.
+struct Stroke {
+    enum Kind { KeyWithText, InputMethodCommit } kind;
+    QString text;
+    Qt::Key key;
+};
+
+struct TypedCase {
+    const char* name;
+    std::vector<Stroke> strokes;
+    const char* saved; // what the page's FONT holds afterwards
+    int characters;    // the user-perceived characters typed
+};
+
+class TypedCharacters : public WBUCTest, public testing::WithParamInterface<TypedCase> {
+protected:
+    // Sends the strokes into the view, each as a person's keyboard would, and waits for each KeyPress.
+    void Send(const std::vector<Stroke>& strokes) {
+        QSignalSpy keys(&surface_, &WBUC::KeyPress);
+        for (const Stroke& stroke : strokes) {
+            if (stroke.kind == Stroke::InputMethodCommit) {
+                QInputMethodEvent composing(stroke.text, {});
+                QCoreApplication::sendEvent(Input(), &composing);
+                QInputMethodEvent commit;
+                commit.setCommitString(stroke.text);
+                QCoreApplication::sendEvent(Input(), &commit);
+            } else {
+                QTest::sendKeyEvent(QTest::KeyAction::Click, Input(), stroke.key, stroke.text,
+                                    Qt::NoModifier);
+            }
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == int(strokes.size()); }, kTimeout))
+            << keys.size() << " of " << strokes.size() << " strokes arrived";
+        QTest::qWait(100);
+        EXPECT_EQ(keys.size(), int(strokes.size())) << "one KeyPress per stroke";
+    }
+    QString FontHtml() {
+        const QByteArray source = surface_.Source();
+        const qsizetype start = source.indexOf("<FONT SIZE=\"7\">") + 15;
+        return QString::fromUtf8(source.mid(start, source.indexOf("</FONT>") - start));
+    }
+};
+
+// A key event as the desktop gives it for a character that has no key of its own: keyed by the character.
+Stroke Key(const char* text, std::optional<Qt::Key> key = std::nullopt) {
+    const QString character = QString::fromUtf8(text);
+    return {Stroke::KeyWithText, character, key.value_or(Qt::Key(character.toUpper().toUcs4().value(0)))};
+}
+
+TEST_P(TypedCharacters, ArriveAsTypedAndBackspaceTakesThemWhole) {
+    Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Ann</FONT></BODY></HTML>");
+    ClickAt(PointIn("font", 0.99));
+    Send(GetParam().strokes);
+    EXPECT_EQ(FontHtml(), QString::fromUtf8(GetParam().saved));
+    // The view's offsets count UTF-16 units, the page's bytes: typing after the new characters lands after
+    // them in both.
+    Send({Key("!", Qt::Key_Exclam)});
+    EXPECT_EQ(FontHtml(), QString::fromUtf8(GetParam().saved) + "!");
+    const QString shown = QString::fromUtf8(GetParam().saved).replace("&amp;", "&") + "!";
+    EXPECT_TRUE(ShowsSoon("document.querySelector('font').textContent",
+                          [&](const QString& text) { return text == shown; }));
+
+    // Backspace takes each user-perceived character whole, never half of one.
+    Send(std::vector<Stroke>(GetParam().characters + 1, Key("", Qt::Key_Backspace)));
+    EXPECT_EQ(FontHtml(), "Ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, TypedCharacters,
+    testing::Values(TypedCase{"EAcuteFromAFrenchKey", {Key("é", Qt::Key_2)}, "Anné", 1},
+                    TypedCase{"UDiaeresisFromAGermanKey", {Key("ü", Qt::Key_Udiaeresis)}, "Annü", 1},
+                    TypedCase{"SharpS", {Key("ß", Qt::Key_ssharp)}, "Annß", 1},
+                    TypedCase{"Cyrillic", {Key("д"), Key("н"), Key("ё"), Key("м")}, "Annднём", 4},
+                    TypedCase{"CapsLock", {Key("A", Qt::Key_A), Key("B", Qt::Key_B)}, "AnnAB", 2},
+                    TypedCase{"Ampersand", {Key("&", Qt::Key_Ampersand)}, "Ann&amp;", 1},
+                    TypedCase{"InputMethodCommit",
+                              {{Stroke::InputMethodCommit, "お誕生日", Qt::Key_unknown}},
+                              "Annお誕生日",
+                              4},
+                    TypedCase{"Emoji", {Key("😀")}, "Ann😀", 1},
+                    TypedCase{"ThumbsUpWithSkinTone", {Key("👍"), Key("🏽")}, "Ann👍🏽", 1},
+                    TypedCase{"Flag", {Key("🇩"), Key("🇪")}, "Ann🇩🇪", 1},
+                    TypedCase{"CombiningAccent", {Key("e", Qt::Key_E), Key("\u0301")}, "Anne\u0301", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WBUCTest, KeysTypeOnlyWhenTheirKeyDownReachedThePageAndNeverWithCtrl) {
+    Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Ann</FONT></BODY></HTML>");
+    ClickAt(PointIn("font", 0.99));
+    QSignalSpy keys(&surface_, &WBUC::KeyPress);
+    QSignalSpy commands(&surface_, &WBUC::CommandKeyPressed);
+    // The Enter that confirmed a dialog is let go after the dialog closed.
+    QTest::keyRelease(Input(), Qt::Key_Return);
+    QTest::keyClick(Input(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Input(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(Input(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(Input(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(Input(), Qt::Key_Period);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 1; }, kTimeout));
+    EXPECT_EQ(keys.at(0).at(0).toString(), ".");
+    EXPECT_TRUE(surface_.Source().contains("Ann.</FONT>")) << surface_.Source().toStdString();
+    ASSERT_EQ(commands.size(), 2);
+    EXPECT_EQ(commands.at(0).at(0).value<CommandKey>(), CommandKey::Copy);
+    EXPECT_EQ(commands.at(1).at(0).value<CommandKey>(), CommandKey::Cut);
+}
+
+// What is wrong with the rendered widths of the six faces; "" when each looks like itself.
+QString FaceProblems(const QMap<QString, double>& width) {
+    QStringList problems;
+    // The default face is itself a serif; Times New Roman may rightly look like it.
+    for (const char* face : {"Arial", "Verdana", "Comic Sans MS", "Courier New", "Tahoma"})
+        if (width.value(face) == width.value("No Such Face"))
+            problems << QString(face) + " renders as the default face";
+    const std::pair<const char*, const char*> distinct[] = {{"Comic Sans MS", "Arial"},
+                                                            {"Comic Sans MS", "Verdana"},
+                                                            {"Verdana", "Arial"},
+                                                            {"Times New Roman", "Arial"},
+                                                            {"Courier New", "Times New Roman"}};
+    for (const auto& [a, b] : distinct)
+        if (width.value(a) == width.value(b))
+            problems << QString(a) + " looks like " + b;
+    if (width.value("Verdana") != width.value("Tahoma"))
+        problems << "Verdana and Tahoma differ, though one look-alike shows both";
+    return problems.join("; ");
+}
+
+TEST_F(WBUCTest, SixFacesLookLikeThemselves) {
+    QByteArray page = "<HTML><BODY style=\"margin:0\">";
+    for (const char* face :
+         {"Arial", "Verdana", "Times New Roman", "Comic Sans MS", "Courier New", "Tahoma", "No Such Face"})
+        page += QByteArray("<P><FONT SIZE=7 FACE=\"") + face + "\">Handgloves 1234</FONT></P>";
+    Load(page + "</BODY></HTML>");
+    QMap<QString, double> width;
+    // The look-alikes load while the page is laid out; ask until every face renders as its own.
+    ShowsSoon("Array.from(document.querySelectorAll('font'), (f) => "
+              "f.getAttribute('face') + '=' + f.getBoundingClientRect().width).join(';')",
+              [&](const QString& answer) {
+                  width.clear();
+                  for (const QString& entry : answer.split(';'))
+                      width[entry.section('=', 0, 0)] = entry.section('=', 1).toDouble();
+                  return FaceProblems(width).isEmpty();
+              });
+    EXPECT_EQ(FaceProblems(width), "");
+    EXPECT_TRUE(surface_.Source().contains("FACE=\"Comic Sans MS\"")) << "the page keeps the face's name";
 }
 
 TEST_F(WBUCTest, ElementClipboardAndFormattingThroughTheSurface) {
@@ -245,7 +392,8 @@ TEST_F(WBUCTest, CaretFollowsTypingAtTheEndOfALine) {
     for (Qt::Key key : {Qt::Key_M, Qt::Key_E, Qt::Key_R, Qt::Key_R, Qt::Key_Y})
         QTest::keyClick(Input(), key);
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 5; }, kTimeout));
-    EXPECT_GT(keys.at(4).at(1).toInt(), keys.at(0).at(1).toInt()) << "the caret moves right as letters are typed";
+    EXPECT_GT(keys.at(4).at(1).toInt(), keys.at(0).at(1).toInt())
+        << "the caret moves right as letters are typed";
 }
 
 TEST_F(WBUCTest, MapFontSize) {

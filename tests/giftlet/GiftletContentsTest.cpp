@@ -1,6 +1,8 @@
 #include "GiftletContents.h"
 
+#include "ArchiveListing.h"
 #include "ModFileOps.h"
+#include "ZipCardFolder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -87,10 +89,16 @@ TEST_P(GatherGiftletContentsTest, RewritesPagesAndDeletesOnlyUnusedPictures) {
         const QByteArray text = ReadWholeFile(state.ProjectFolder + "/" + page).text;
         EXPECT_EQ(text.count("<A HREF="), next ? 1 : 0) << page.toStdString();
         if (next) {
-            EXPECT_TRUE(text.contains(Link(next))) << text.toStdString();
+            // The page is written as the program writes every page, with its values quoted.
+            const QByteArray link = Link(next).replace("SIZE=3", "SIZE=\"3\"");
+            EXPECT_TRUE(text.contains(link)) << text.toStdString();
         }
     }
 }
+
+// The start of every page the program writes.
+const std::string kUtf8Head =
+    R"(<HTML><HEAD><META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=utf-8"></HEAD>)";
 
 const QByteArray kRosePage = R"(<BODY><IMG SRC="file:///old/place/rose.jpg"></BODY>)";
 
@@ -132,9 +140,22 @@ TEST(GatherGiftletContents, PageReferencesBecomeBareNamesAndOtherFilesStayAsThey
     WriteTextFile(state.ProjectFolder + "/rose.jpg", "jpg");
     WriteTextFile(state.ProjectFolder + "/Photo.htm", "<p>kept</p>");
     GatherGiftletContents(state);
-    EXPECT_EQ(ReadWholeFile(state.ProjectFolder + "/wgcard.html").text,
-              R"(<BODY><IMG SRC="rose.jpg"></BODY>)");
+    EXPECT_EQ(ReadWholeFile(state.ProjectFolder + "/wgcard.html").text.toStdString(),
+              kUtf8Head + R"(<BODY><IMG SRC="rose.jpg"></BODY></HTML>)");
     EXPECT_EQ(ReadWholeFile(state.ProjectFolder + "/Photo.htm").text, "<p>kept</p>");
+}
+
+TEST(GatherGiftletContents, AGreetingIsPackedAsTypedAndSaysItIsUtf8) {
+    QTemporaryDir dir;
+    AppState state(dir.path());
+    EnsureFolder(state.ProjectFolder);
+    WriteTextFile(state.ProjectFolder + "/wgcard.html", "<HTML><BODY>Grüße 🎂</BODY></HTML>");
+    GatherGiftletContents(state);
+    ASSERT_EQ(ZipCardFolder(state.ProjectFolder, {"wgcard.html"}), ZipResult::Written);
+    const std::vector<ListedEntry> entries =
+        ListArchive(ReadWholeFile(state.ProjectFolder + "/card.zip").text);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].data.toStdString(), kUtf8Head + "<BODY>Grüße 🎂</BODY></HTML>");
 }
 
 } // namespace

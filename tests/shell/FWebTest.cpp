@@ -1,5 +1,6 @@
 #include "FWeb.h"
 
+#include "Document.h"
 #include "FOps.h"
 #include "FileSizeLimit.h"
 #include "FontControls.h"
@@ -8,7 +9,9 @@
 #include "NumberedTexts.h"
 #include "PageView.h"
 #include "ScriptedDialogs.h"
+#include "Selection.h"
 #include "SettingsStore.h"
+#include "TextRange.h"
 #include "ToolStrip.h"
 #include "ViewBinding.h"
 #include "WBUC.h"
@@ -76,6 +79,68 @@ TEST_F(FWebTest, AGreetingTypedIntoThePageIsSaved) {
     Trigger("mSavePage");
     const QByteArray saved = ReadWholeFile(state_.WorkFolder + "/wgcard.html").text;
     EXPECT_TRUE(saved.contains("hi<BR>ann&nbsp;</BODY>")) << saved.toStdString();
+}
+
+TEST_F(FWebTest, CtrlKeysDoTheMenuCommandsAndTypeNothing) {
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    QWidget* input = page.View().focusProxy();
+    QSignalSpy clicks(&page, &WBUC::Click);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(40, 20));
+    ASSERT_TRUE(clicks.wait(15000));
+    QSignalSpy keys(&page, &WBUC::KeyPress);
+    for (Qt::Key key : {Qt::Key_H, Qt::Key_I})
+        QTest::keyClick(input, key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 2; }, 15000));
+
+    QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
+    const QString pageFile = state_.WorkFolder + "/wgcard.html";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadWholeFile(pageFile).text.contains("hi</BODY>"); }, 15000))
+        << "Ctrl+S saves the page";
+
+    pls::page::TextRange all(*page.WBDocument());
+    all.moveToElementText(*page.WBDocument()->body());
+    page.WBDocument()->selection().setRange(all);
+    QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.TextClip() == "hi"; }, 15000)) << "Ctrl+C copies";
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.Source().contains("hihi</BODY>"); }, 15000))
+        << "Ctrl+V pastes the copied text at the caret" << page.Source().toStdString();
+    EXPECT_EQ(keys.size(), 2) << "no Ctrl key typed";
+}
+
+TEST_F(FWebTest, TheEnterThatConfirmsAPromptTypesNothing) {
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    QWidget* input = page.View().focusProxy();
+    QSignalSpy clicks(&page, &WBUC::Click);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(40, 20));
+    ASSERT_TRUE(clicks.wait(15000));
+    QSignalSpy keys(&page, &WBUC::KeyPress);
+    for (Qt::Key key : {Qt::Key_H, Qt::Key_I})
+        QTest::keyClick(input, key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 2; }, 15000));
+
+    // The prompts are answered with Enter; its release reaches the page after they closed.
+    pls::page::TextRange all(*page.WBDocument());
+    all.moveToElementText(*page.WBDocument()->body());
+    page.WBDocument()->selection().setRange(all);
+    dialogs_.Answer(QString("http://example.org/"));
+    window_.Work().bSel(3)->click();
+    QTest::keyRelease(input, Qt::Key_Return);
+    dialogs_.Answer(QString("Birthday"));
+    Trigger("mSaveProject");
+    QTest::keyRelease(input, Qt::Key_Return);
+    ASSERT_TRUE(dialogs_.scriptUsedUp());
+
+    // A key typed afterwards arrives after anything those releases could have typed.
+    QTest::keyClick(input, Qt::Key_Period);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 3; }, 15000));
+    Trigger("mSavePage");
+    const QByteArray saved = ReadWholeFile(state_.ProgramFolder + "/saved/Birthday/wgcard.html").text;
+    EXPECT_TRUE(saved.contains(R"(<A HREF="http://example.org/">hi)")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("<BR>")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("&nbsp;")) << saved.toStdString();
 }
 
 TEST_F(FWebTest, EditingCommandsWithNothingSelected) {

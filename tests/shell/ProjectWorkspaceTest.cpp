@@ -26,7 +26,7 @@ protected:
             WriteTextFile(workspace_.PageFile(n), "page " + QByteArray::number(n));
         workspace_.LoadPage(state_.CurrentPageFile);
     }
-    QByteArray PageText(int n) const { return ReadWholeFile(workspace_.PageFile(n)).text; }
+    QByteArray PageText(int n) const { return BodyText(ReadWholeFile(workspace_.PageFile(n)).text); }
     QStringList PageFiles() const { return ListFiles(state_.ProjectFolder, "html"); }
 
     QTemporaryDir dir_;

@@ -15,8 +15,8 @@ QString Text(int id) {
     return QString::fromUtf8(NumberedText(id));
 }
 
-const QByteArray kPictureInWorkFolder = R"(<IMG SRC="file:///somewhere/card/rose.gif" WIDTH=30>)";
-const QByteArray kPictureRepaired = R"(<IMG SRC="rose.gif" WIDTH=30>)";
+const QByteArray kPictureInWorkFolder = R"(<IMG SRC="file:///somewhere/card/rose.gif" WIDTH="30">)";
+const QByteArray kPictureRepaired = R"(<IMG SRC="rose.gif" WIDTH="30">)";
 
 class SavedProjectsTest : public testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
     }
 
     QString SavedFolder(const QString& name) const { return dir_.filePath("saved/" + name); }
-    QByteArray Read(const QString& path) const { return ReadWholeFile(path).text; }
+    QByteArray Read(const QString& path) const { return BodyText(ReadWholeFile(path).text); }
     // Saves the project under `name`, answering any further question with OK.
     SaveProjectResult SaveAs(const QString& name) {
         dialogs_.Answer(name);
@@ -71,6 +71,8 @@ TEST_F(SavedProjectsTest, SavingCopiesTheProjectAndGoesOnThere) {
     EXPECT_EQ(state_.CurrentPageFile, SavedFolder("Trip") + "/wgcard.html");
     EXPECT_EQ(ListFiles(SavedFolder("Trip"), {}), (QStringList{"Page2.html", "rose.gif", "wgcard.html"}));
     EXPECT_EQ(Read(SavedFolder("Trip") + "/Page2.html"), "page 2 " + kPictureRepaired);
+    EXPECT_TRUE(ReadWholeFile(SavedFolder("Trip") + "/Page2.html").text.contains("charset=utf-8"))
+        << "the saved project's pages say what they are";
     EXPECT_EQ(Read(SavedFolder("Trip") + "/wgcard.html"), "edited page 1 " + kPictureRepaired)
         << "the current page's edits go with the project";
     EXPECT_EQ(Read(workspace_.PageFile(1)), "edited page 1 " + kPictureRepaired);
@@ -163,7 +165,7 @@ TEST_F(SavedProjectsTest, PagesOfASavedProjectAreWrittenIntoItsFolder) {
     surface_.page = "page 2 " + kPictureInWorkFolder;
     workspace_.Refresh();
     EXPECT_EQ(surface_.location, SavedFolder("Trip") + "/Page2.html");
-    EXPECT_EQ(surface_.page, "page 2 " + kPictureRepaired);
+    EXPECT_EQ(BodyText(surface_.page), "page 2 " + kPictureRepaired);
 }
 
 TEST_F(SavedProjectsTest, FailedCopyKeepsTheCurrentProject) {

@@ -17,3 +17,11 @@ public:
     bool defaultsApplied = false;
     QByteArray page; // what the user sees, and edits
 };
+
+// What a page file holds between its BODY tags: the program writes whole pages that declare their encoding
+// around what a test gave it.
+inline QByteArray BodyText(const QByteArray& page) {
+    const qsizetype start = page.indexOf("<BODY>");
+    const qsizetype end = page.lastIndexOf("</BODY>");
+    return start < 0 || end < start ? page : page.mid(start + 6, end - start - 6);
+}

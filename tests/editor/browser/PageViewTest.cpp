@@ -3,6 +3,8 @@
 #include "ModFileOps.h"
 
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -92,15 +94,61 @@ TEST_F(PageViewTest, PageScriptsDoNotRun) {
     EXPECT_FALSE(PageHtml().contains("changed by the page</title>"));
 }
 
+TEST_F(PageViewTest, InputMethodStaysOnAndItsCommitsAreReported) {
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        Show(kPage); // the engine may give each page a new input widget
+        // Dead keys, compose sequences and input methods work only where the input widget takes them.
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(Input(), &query);
+        EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+
+        QSignalSpy commits(&view_.Bridge(), &PageBridge::textCommitted);
+        QInputMethodEvent composing("あ", {});
+        QCoreApplication::sendEvent(Input(), &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString("ありがとう");
+        QCoreApplication::sendEvent(Input(), &commit);
+        ASSERT_EQ(commits.size(), 1) << "nothing while composing, the commit once";
+        EXPECT_EQ(commits.at(0).at(0).toString(), "ありがとう");
+    }
+}
+
 TEST_F(PageViewTest, KeysAndButtonsAreReported) {
     Show(kPage);
     QSignalSpy keys(&view_.Bridge(), &PageBridge::keyReleased);
     QTest::mouseClick(Input(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::keyClick(Input(), Qt::Key_A);
     QTest::keyClick(Input(), Qt::Key_1, Qt::ShiftModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() >= 2; }, kTimeout));
-    EXPECT_EQ(keys.at(0), (QList<QVariant>{65, false}));
-    EXPECT_EQ(keys.at(1), (QList<QVariant>{49, true}));
+    // A release whose key-down went elsewhere, as when Enter closed a dialog: not reported.
+    QTest::keyRelease(Input(), Qt::Key_Return);
+    QTest::keyClick(Input(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Input(), Qt::Key_C, Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, Input(), Qt::Key_Udiaeresis, QString("ü"), Qt::NoModifier);
+    // The keys reported, without the modifier keys themselves.
+    const auto reported = [&] {
+        QStringList list;
+        for (const QList<QVariant>& signal : keys) {
+            const KeyReport key = signal.at(0).value<KeyReport>();
+            if (key.keyCode < 16 || key.keyCode > 18)
+                list << QString("%1 %2 %3 %4")
+                            .arg(key.keyCode)
+                            .arg(key.shift)
+                            .arg(int(key.chord))
+                            .arg(key.text);
+        }
+        return list;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported().size() >= 5; }, kTimeout))
+        << reported().join(", ").toStdString();
+    const QStringList list = reported();
+    EXPECT_EQ(list.at(0), "65 0 0 a");
+    EXPECT_EQ(list.at(1), "49 1 0 1");
+    EXPECT_EQ(list.at(2).section(' ', 0, 2), "67 0 1") << "Ctrl+C is a command";
+    EXPECT_EQ(list.at(3).section(' ', 0, 2), "67 0 2") << "Alt+C is a chord of its own";
+    EXPECT_EQ(list.at(4).section(' ', 3), "ü") << "the character comes from the key event";
+    QTest::qWait(200);
+    EXPECT_EQ(reported().size(), 5) << "the release of Enter alone is not reported";
 
     QSignalSpy releases(&view_.Bridge(), &PageBridge::mouseReleased);
     QTest::mouseClick(Input(), Qt::RightButton, {}, QPoint(20, 20));
