@@ -43,6 +43,19 @@ protected:
     }
 
     void Trigger(const char* item) { window_.Menus().Item(item)->trigger(); }
+    // Saves a project "Trip" with the page given, opens it from the list (the unsaved project is discarded),
+    // and then changes its page file behind the editor's back, so a test sees whether the editor writes it.
+    QString OpenTripChangedOnDisk(const QByteArray& page) {
+        const QString trip = state_.ProgramFolder + "/saved/Trip";
+        EnsureFolder(trip);
+        WriteTextFile(trip + "/wgcard.html", page);
+        dialogs_.Answer(MessageAnswer::Ok);
+        Trigger("mOpenProject");
+        window_.Ops().BoxProj()->setCurrentRow(0);
+        window_.Ops().bOpenProj(0)->click();
+        WriteTextFile(trip + "/wgcard.html", "changed on disk");
+        return trip;
+    }
 
     QTemporaryDir dir_;
     AppState state_;
@@ -340,15 +353,8 @@ TEST_F(FWebTest, QuitStopsWhenTheProjectIsNotSaved) {
 
 // The page of a saved project cannot be written (full disk): the user is told and the program stays open.
 TEST_F(FWebTest, QuitStopsWhenThePageIsNotWritten) {
-    const QString trip = state_.ProgramFolder + "/saved/Trip";
-    EnsureFolder(trip);
-    WriteTextFile(trip + "/wgcard.html", "<HTML><BODY>" + QByteArray(100000, 't') + "</BODY></HTML>");
-    dialogs_.Answer(MessageAnswer::Ok);
-    Trigger("mOpenProject");
-    window_.Ops().BoxProj()->setCurrentRow(0);
-    window_.Ops().bOpenProj(0)->click();
+    const QString trip = OpenTripChangedOnDisk("<HTML><BODY>" + QByteArray(100000, 't') + "</BODY></HTML>");
     ASSERT_EQ(state_.ProjectName, "Trip");
-    WriteTextFile(trip + "/wgcard.html", "changed on disk");
     QSignalSpy quit(&window_, &FWeb::quitConfirmed);
 
     dialogs_.Answer(MessageAnswer::Yes);
@@ -391,15 +397,8 @@ TEST_F(FWebTest, OpenHtmlFileShowsTheNewPageInThePageBox) {
 }
 
 TEST_F(FWebTest, NewProjectInASavedProjectKeepsTheEditsOfItsPage) {
-    const QString trip = state_.ProgramFolder + "/saved/Trip";
-    EnsureFolder(trip);
-    WriteTextFile(trip + "/wgcard.html", "<HTML><BODY>trip</BODY></HTML>");
-    dialogs_.Answer(MessageAnswer::Ok);
-    Trigger("mOpenProject");
-    window_.Ops().BoxProj()->setCurrentRow(0);
-    window_.Ops().bOpenProj(0)->click();
+    const QString trip = OpenTripChangedOnDisk("<HTML><BODY>trip</BODY></HTML>");
     ASSERT_EQ(state_.ProjectName, "Trip");
-    WriteTextFile(trip + "/wgcard.html", "changed on disk");
 
     dialogs_.Answer(MessageAnswer::Ok);
     Trigger("mNewProject");

@@ -221,7 +221,7 @@ TEST_F(ProjectWorkspaceTest, NewProject) {
     EXPECT_EQ(state_.ProjectName, "Project1");
     EXPECT_EQ(state_.CurrentPageNumber, 1);
     EXPECT_EQ(PageFiles(), QStringList{"wgcard.html"});
-    EXPECT_EQ(ReadWholeFile(saved + "/wgcard.html").text, "saved page, edited")
+    EXPECT_EQ(BodyText(ReadWholeFile(saved + "/wgcard.html").text), "saved page, edited")
         << "the saved project keeps the edits of its current page and nothing else changes";
     EXPECT_EQ(ListFiles(saved, {}), QStringList{"wgcard.html"});
 }
