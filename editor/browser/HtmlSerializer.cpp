@@ -150,27 +150,19 @@ bool isPlaintext(const Node& node) {
     return element && element->isHtmlNamed({"plaintext"});
 }
 
-// Whether nothing follows the node in the text written for root.
-bool isLastIn(const Node& node, const Node& root) {
-    for (const Node* at = &node; at != &root; at = at->parent())
-        if (at->nextSibling())
-            return false;
-    return true;
-}
-
 // Writes trees depth first with an explicit stack: deep pages must not exhaust the call stack.
 class Writer {
 public:
     // A PLAINTEXT element takes all text after its start tag, so only the last thing written can be one.
     void appendTree(const Node& root, bool lastRoot) {
-        pending_.push_back({&root, false});
+        pending_.push_back({&root, false, lastRoot});
         while (!pending_.empty()) {
             const Step step = pending_.back();
             pending_.pop_back();
             if (step.closing)
                 appendClosing(*step.node);
             else
-                appendNode(*step.node, lastRoot && isLastIn(*step.node, root));
+                appendNode(*step.node, step.last);
         }
     }
     std::string take() { return std::move(out_); }
@@ -179,6 +171,7 @@ private:
     struct Step {
         const Node* node;
         bool closing;
+        bool last; // nothing follows the node in the text written
     };
 
     void appendNode(const Node& node, bool last) {
@@ -193,9 +186,9 @@ private:
         appendOpening(node);
         if (element && element->isVoid())
             return;
-        pending_.push_back({&node, true});
+        pending_.push_back({&node, true, false});
         for (std::size_t i = node.childCount(); i > 0; --i)
-            pending_.push_back({node.child(i - 1), false});
+            pending_.push_back({node.child(i - 1), false, last && i == node.childCount()});
     }
 
     // Written as it is only where nothing follows it, with no end tags after; elsewhere the same text shown
