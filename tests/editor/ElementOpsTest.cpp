@@ -153,6 +153,8 @@ TEST_P(MovingABlock, NeverRemovesContent) {
     page.SelectWhole(c.selectedTag, c.nth);
     EXPECT_EQ(MoveElementOneElement(page.state, c.direction), c.result);
     EXPECT_EQ(page.Body(), c.after);
+    // No text left in two nodes where the browser, reading the saved page, would make one.
+    EXPECT_EQ(test::treeShape(*Document::parse(page.document->serialize())), test::treeShape(*page.document));
 }
 
 std::string BlocksBetween(int count) {
