@@ -197,13 +197,15 @@ std::unique_ptr<Document> parseOnce(std::string_view bytes) {
 } // namespace
 
 // The page is shown, and saved, as its own serialization, so the document is the tree that text parses to.
-// Most pages parse to it at once; a few reach it one round later (a link nested in a link across a table, a
-// doctype written without the flaw that put the parser in quirks mode).
+// Most pages parse to it at once (a page that is its own serialization, as every page the program wrote,
+// needs no second look); a few reach it one round later (a link nested in a link across a table).
 std::unique_ptr<Document> parseDocument(std::string_view bytes) {
     constexpr int kRounds = 3;
     std::unique_ptr<Document> document = parseOnce(bytes);
     for (int round = 0; round < kRounds; ++round) {
         const std::string written = document->serialize();
+        if (round == 0 && written == bytes)
+            break;
         std::unique_ptr<Document> again = parseOnce(written);
         const bool settled = again->serialize() == written;
         document = std::move(again);

@@ -34,10 +34,11 @@ std::string writtenReference(char32_t c) {
     return reference;
 }
 
-bool startsReplacedCodePoint(std::string_view text, std::size_t i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const bool mayBe = byte < 0x20 || byte == 0x7F || byte >= 0xC2;
-    return mayBe && utf8::isReplacedWhenRaw(utf8::codePointAt(text, i));
+// The bytes that may have to be written otherwise: those escaped, and the first bytes of the code points that
+// isReplacedWhenRaw names (C1 controls, noncharacters).
+bool mayNeedEscape(unsigned char byte) {
+    return byte < 0x20 || byte == '&' || byte == '"' || byte == '<' || byte == '>' || byte == 0x7F ||
+           byte == 0xC2 || byte == 0xEF || (byte >= 0xF0 && byte <= 0xF4);
 }
 
 // A carriage return would reach the tree as a line feed, and NUL not at all or as U+FFFD: the first is
@@ -51,6 +52,8 @@ void appendEscaped(std::string& out, std::string_view text, EscapeMode mode) {
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (!mayNeedEscape(static_cast<unsigned char>(c)))
+            continue;
         if (c == '&')
             flush(i, "&amp;", 1);
         else if (text.substr(i, 2) == noBreakSpace)
@@ -59,8 +62,8 @@ void appendEscaped(std::string& out, std::string_view text, EscapeMode mode) {
             flush(i, "&#13;", 1);
         else if (c == '\0')
             flush(i, replacementCharacter, 1);
-        else if (startsReplacedCodePoint(text, i))
-            flush(i, writtenReference(utf8::codePointAt(text, i)), utf8::nextLength(text, i));
+        else if (const char32_t point = utf8::codePointAt(text, i); utf8::isReplacedWhenRaw(point))
+            flush(i, writtenReference(point), utf8::nextLength(text, i));
         else if (mode == EscapeMode::Attribute && c == '"')
             flush(i, "&quot;", 1);
         else if (mode == EscapeMode::Text && c == '<')
