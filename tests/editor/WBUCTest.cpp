@@ -214,6 +214,23 @@ TEST_F(WBUCTest, TypingGoesWhereTheUserClicked) {
                           [](const QString& text) { return text.startsWith("Dear Ann,\nHi"); }));
 }
 
+// The browser joins the stray text that it fosters out of the table with the text before the table; so
+// must the document, or every node path after it points one node off.
+TEST_F(WBUCTest, TypingAfterATableWithStrayTextLandsWhereClicked) {
+    Load("<HTML><BODY style=\"margin:0\">Dear <TABLE><TR><TD>Cell</TD>&nbsp;</TR></TABLE>"
+         "<FONT SIZE=7>Love Ann</FONT></BODY></HTML>");
+    const QList<QVariant> click = ClickAt(PointIn("font", 0.99));
+    ASSERT_FALSE(click.isEmpty());
+    EXPECT_EQ(click.at(0).toString(), "FONT");
+    QSignalSpy keys(&surface_, &WBUC::KeyPress);
+    QTest::keyClick(Input(), Qt::Key_I);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 1; }, kTimeout));
+    EXPECT_TRUE(surface_.Source().contains("<FONT SIZE=\"7\">Love Anni</FONT>"))
+        << surface_.Source().toStdString();
+    EXPECT_TRUE(ShowsSoon("document.querySelector('font').textContent",
+                          [](const QString& text) { return text == "Love Anni"; }));
+}
+
 TEST_F(WBUCTest, ElementClipboardAndFormattingThroughTheSurface) {
     Load(kPage);
     DoubleClickAt(CentreOf("img"));
