@@ -20,6 +20,23 @@ void PasteOverElementText(Document& document, Element& element, const std::strin
     range.pasteHtml(html);
 }
 
+// The text block or picture to swap with: within 10 elements in document order, and neither inside the
+// moving element nor around it, since moving past either would take the element out of the page.
+Element* SwapPartner(const Document& document, const Element& selected, int direction) {
+    const auto& elements = document.allElements();
+    const long start = long(selected.sourceIndex());
+    for (long k = 1; k <= 10; ++k) {
+        const long index = start + k * direction;
+        if (index < 0 || index >= long(elements.size()))
+            return nullptr;
+        Element* candidate = elements[std::size_t(index)];
+        if (IsBlockOrPicture(*candidate) && !selected.isInclusiveAncestorOf(*candidate) &&
+            !candidate->isInclusiveAncestorOf(selected))
+            return candidate;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Selected IfSelection(const EditState& state) {
@@ -147,16 +164,7 @@ MoveResult MoveElementOneElement(EditState& state, int direction) {
         return MoveResult::NothingSelected;
     if (!IsBlockOrPicture(*selected))
         return MoveResult::NotBlockOrPicture;
-    const auto& elements = state.document->allElements();
-    const long start = long(selected->sourceIndex());
-    Element* target = nullptr;
-    for (long k = 1; k <= 10 && !target; ++k) {
-        const long index = start + k * direction;
-        if (index < 0 || index >= long(elements.size()))
-            break;
-        if (IsBlockOrPicture(*elements[std::size_t(index)]))
-            target = elements[std::size_t(index)];
-    }
+    Element* target = SwapPartner(*state.document, *selected, direction);
     if (!target)
         return MoveResult::NoPartner;
     const std::string html = selected->outerHtml();

@@ -9,6 +9,12 @@
 using namespace pls::page;
 
 MouseSelection::Click MouseSelection::OnClick(const PointerReport& report) {
+    // A click that ends a drag over text, or a Shift+click, leaves the text it selected selected, however
+    // long the button was held still before it went up: that selection is what the commands act on.
+    if (report.selection) {
+        binding_.TakeSelection(*report.selection);
+        return {""};
+    }
     Element* source = SourceElement(report);
     const QString tag = report.tag.toUpper();
     state_.currentElementTag = tag;

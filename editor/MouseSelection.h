@@ -14,7 +14,8 @@ class Element;
 }
 
 // What a click or a double-click in the page makes of the selection state: the current element, an empty text
-// range at the clicked point, and whole elements selected by double-click, by the tag clicked.
+// range at the clicked point, and whole elements selected by double-click, by the tag clicked. A click that
+// ends a drag over text keeps the text selection that the drag made.
 class MouseSelection {
 public:
     MouseSelection(EditState& state, ViewBinding& binding) : state_(state), binding_(binding) {}

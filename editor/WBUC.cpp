@@ -53,18 +53,7 @@ WBUC::WBUC(SettingsStore& settings, QWidget* parent)
     connect(&bridge, &PageBridge::textCommitted, this, &WBUC::OnTextCommitted);
     connect(&bridge, &PageBridge::selectionReported, this,
             [this](const ViewPoint& anchor, const ViewPoint& focus) {
-                if (!binding_->Ready() || !document_)
-                    return;
-                const auto a = binding_->ToModel(anchor);
-                const auto b = binding_->ToModel(focus);
-                if (!a || !b) {
-                    document_->selection().empty();
-                    return;
-                }
-                TextRange range(*document_);
-                const bool forward = compareBoundaryPoints(*a, *b) <= 0;
-                if (range.setPoints(forward ? *a : *b, forward ? *b : *a) == DomResult::Ok)
-                    document_->selection().setRange(range);
+                binding_->TakeSelection({anchor, focus});
             });
 }
 

@@ -69,28 +69,57 @@ std::string elementName(const GumboElement& element) {
     return name;
 }
 
+// The attribute's name as the browser gives it: foreign attributes in the XLink, XML and XMLNS namespaces
+// keep their prefix ("xlink:href"), which the parser reports apart.
+std::string attributeName(const GumboAttribute& attribute) {
+    const std::string name = attribute.name;
+    switch (attribute.attr_namespace) {
+    case GUMBO_ATTR_NAMESPACE_XLINK:
+        return "xlink:" + name;
+    case GUMBO_ATTR_NAMESPACE_XML:
+        return "xml:" + name;
+    case GUMBO_ATTR_NAMESPACE_XMLNS:
+        return name == "xmlns" ? name : "xmlns:" + name;
+    case GUMBO_ATTR_NAMESPACE_NONE:
+        break;
+    }
+    return name;
+}
+
+// A NUL in a name is read as U+FFFD by the browser's tokenizer, but kept by the parser.
+std::string withoutNul(std::string name) {
+    for (std::size_t at = name.find('\0'); at != std::string::npos; at = name.find('\0', at))
+        name.replace(at, 1, "\xEF\xBF\xBD");
+    return name;
+}
+
 std::unique_ptr<Element> makeElement(Document& document, const GumboElement& source) {
-    auto element =
-        std::make_unique<Element>(document, elementName(source), namespaceOf(source.tag_namespace));
+    auto element = std::make_unique<Element>(document, withoutNul(elementName(source)),
+                                             namespaceOf(source.tag_namespace));
     for (unsigned i = 0; i < source.attributes.length; ++i) {
         const auto* attribute = static_cast<const GumboAttribute*>(source.attributes.data[i]);
-        element->appendAttributeRaw(attribute->name, attribute->value);
+        element->appendAttributeRaw(withoutNul(attributeName(*attribute)),
+                                    utf8::replaceInvalid(attribute->value));
     }
     return element;
 }
 
-// One node without its children; null for kinds that have no place in the tree.
+bool isText(const GumboNode& node) {
+    return node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE ||
+           node.type == GUMBO_NODE_CDATA;
+}
+
+// One node without its children; null for kinds that have no place in the tree. Text is made by copyChildren.
 std::unique_ptr<Node> makeNode(Document& document, const GumboNode& source) {
     switch (source.type) {
     case GUMBO_NODE_ELEMENT:
     case GUMBO_NODE_TEMPLATE:
         return makeElement(document, source.v.element);
+    case GUMBO_NODE_COMMENT:
+        return std::make_unique<Comment>(document, utf8::replaceInvalid(source.v.text.text));
     case GUMBO_NODE_TEXT:
     case GUMBO_NODE_WHITESPACE:
     case GUMBO_NODE_CDATA:
-        return std::make_unique<Text>(document, source.v.text.text);
-    case GUMBO_NODE_COMMENT:
-        return std::make_unique<Comment>(document, source.v.text.text);
     case GUMBO_NODE_DOCUMENT:
         break;
     }
@@ -102,7 +131,9 @@ const GumboVector& childrenOf(const GumboNode& node) {
 }
 
 // Copies the children of source under target, depth first with an explicit stack so that deeply nested
-// pages cannot exhaust the call stack.
+// pages cannot exhaust the call stack. Neighbouring text becomes one node, as a browser joins a character
+// with the text before it (also where the parser fosters text out of a table), so that node paths agree.
+// A character reference out of range can leave bytes that are not UTF-8: they become U+FFFD.
 void copyChildren(Document& document, const GumboNode& source, Node& target) {
     std::vector<std::pair<const GumboNode*, Node*>> pending{{&source, &target}};
     while (!pending.empty()) {
@@ -110,14 +141,27 @@ void copyChildren(Document& document, const GumboNode& source, Node& target) {
         pending.pop_back();
         const GumboVector& children = childrenOf(*from);
         to->reserveChildrenRaw(children.length);
+        std::string run;
+        const auto endRun = [&] {
+            if (!run.empty())
+                to->appendChildRaw(std::make_unique<Text>(document, utf8::replaceInvalid(run)));
+            run.clear();
+        };
         for (unsigned i = 0; i < children.length; ++i) {
             const auto* child = static_cast<const GumboNode*>(children.data[i]);
-            if (std::unique_ptr<Node> node = makeNode(document, *child)) {
-                Node& added = to->appendChildRaw(std::move(node));
-                if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE)
-                    pending.emplace_back(child, &added);
+            if (isText(*child)) {
+                run += child->v.text.text;
+                continue;
             }
+            std::unique_ptr<Node> node = makeNode(document, *child);
+            if (!node)
+                continue;
+            endRun();
+            Node& added = to->appendChildRaw(std::move(node));
+            if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE)
+                pending.emplace_back(child, &added);
         }
+        endRun();
     }
 }
 
@@ -139,9 +183,7 @@ GumboNamespaceEnum gumboNamespace(Namespace ns) {
     return GUMBO_NAMESPACE_HTML;
 }
 
-} // namespace
-
-std::unique_ptr<Document> parseDocument(std::string_view bytes) {
+std::unique_ptr<Document> parseOnce(std::string_view bytes) {
     auto document = std::make_unique<Document>();
     const GumboResult result(parserOptions(), utf8::fromPageBytes(bytes));
     const GumboDocument& source = result.output().document->v.document;
@@ -149,6 +191,27 @@ std::unique_ptr<Document> parseDocument(std::string_view bytes) {
         document->appendChildRaw(std::make_unique<DocumentType>(
             *document, source.name, source.public_identifier, source.system_identifier));
     copyChildren(*document, *result.output().document, *document);
+    return document;
+}
+
+} // namespace
+
+// The page is shown, and saved, as its own serialization, so the document is the tree that text parses to.
+// Most pages parse to it at once (a page that is its own serialization, as every page the program wrote,
+// needs no second look); a few reach it one round later (a link nested in a link across a table).
+std::unique_ptr<Document> parseDocument(std::string_view bytes) {
+    constexpr int kRounds = 3;
+    std::unique_ptr<Document> document = parseOnce(bytes);
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string written = document->serialize();
+        if (round == 0 && written == bytes)
+            break;
+        std::unique_ptr<Document> again = parseOnce(written);
+        const bool settled = again->serialize() == written;
+        document = std::move(again);
+        if (settled)
+            break;
+    }
     return document;
 }
 

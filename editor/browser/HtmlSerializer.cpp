@@ -4,15 +4,45 @@
 #include "CharacterData.h"
 #include "DocumentType.h"
 #include "Element.h"
+#include "RawText.h"
+#include "Utf8.h"
+
+#include <cstdio>
 
 namespace pls::page {
 
 namespace {
 
 constexpr std::string_view noBreakSpace = "\xC2\xA0";
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 
 enum class EscapeMode { Text, Attribute };
 
+// The C1 controls whose numeric reference stands for a Windows-1252 character instead (WHATWG HTML, "numeric
+// character reference end state").
+bool isRemappedReference(char32_t c) {
+    return c >= 0x80 && c <= 0x9F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+}
+
+// A code point that would not survive standing as itself in the page, as a reference that parses back to it;
+// none parses back to a remapped C1 control, which becomes U+FFFD, as it would anyway.
+std::string writtenReference(char32_t c) {
+    if (isRemappedReference(c))
+        return std::string(replacementCharacter);
+    char reference[16];
+    std::snprintf(reference, sizeof reference, "&#x%X;", unsigned(c));
+    return reference;
+}
+
+// The bytes that may have to be written otherwise: those escaped, and the first bytes of the code points that
+// isReplacedWhenRaw names (C1 controls, noncharacters).
+bool mayNeedEscape(unsigned char byte) {
+    return byte < 0x20 || byte == '&' || byte == '"' || byte == '<' || byte == '>' || byte == 0x7F ||
+           byte == 0xC2 || byte == 0xEF || (byte >= 0xF0 && byte <= 0xF4);
+}
+
+// A carriage return would reach the tree as a line feed, and NUL not at all or as U+FFFD: the first is
+// written as a reference, the second as what it would become.
 void appendEscaped(std::string& out, std::string_view text, EscapeMode mode) {
     std::size_t plain = 0;
     const auto flush = [&](std::size_t i, std::string_view entity, std::size_t skip) {
@@ -22,10 +52,18 @@ void appendEscaped(std::string& out, std::string_view text, EscapeMode mode) {
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (!mayNeedEscape(static_cast<unsigned char>(c)))
+            continue;
         if (c == '&')
             flush(i, "&amp;", 1);
         else if (text.substr(i, 2) == noBreakSpace)
             flush(i, "&nbsp;", 2);
+        else if (c == '\r')
+            flush(i, "&#13;", 1);
+        else if (c == '\0')
+            flush(i, replacementCharacter, 1);
+        else if (const char32_t point = utf8::codePointAt(text, i); utf8::isReplacedWhenRaw(point))
+            flush(i, writtenReference(point), utf8::nextLength(text, i));
         else if (mode == EscapeMode::Attribute && c == '"')
             flush(i, "&quot;", 1);
         else if (mode == EscapeMode::Text && c == '<')
@@ -36,20 +74,28 @@ void appendEscaped(std::string& out, std::string_view text, EscapeMode mode) {
     out.append(text.substr(plain));
 }
 
-// Elements whose text the parser takes literally, so it is written without escapes.
-bool holdsRawText(const Node* parent) {
-    const Element* element = parent ? parent->asElement() : nullptr;
-    return element &&
-           element->isHtmlNamed({"style", "script", "xmp", "iframe", "noembed", "noframes", "plaintext"});
+// Elements whose text the parser takes literally up to their end tag, so it is written without escapes.
+bool holdsRawText(const Element& element) {
+    return element.isHtmlNamed({"style", "script", "xmp", "iframe", "noembed", "noframes"});
+}
+
+// The content of a raw text element as the parser would read it: its text, and any element in it as text.
+std::string rawContent(const Element& element) {
+    std::string content;
+    for (std::size_t i = 0; i < element.childCount(); ++i) {
+        const Node& child = *element.child(i);
+        content += child.type() == NodeType::Text ? child.asCharacterData()->data() : outerHtml(child);
+    }
+    return content;
 }
 
 std::string writtenName(const Element& element, std::string_view name) {
     return element.elementNamespace() == Namespace::Html ? toUpperAscii(name) : std::string(name);
 }
 
-void appendStartTag(std::string& out, const Element& element) {
+void appendStartTag(std::string& out, const Element& element, std::string_view name) {
     out += '<';
-    out += writtenName(element, element.localName());
+    out += writtenName(element, name);
     for (const Attribute& attribute : element.attributes()) {
         out += ' ';
         out += writtenName(element, attribute.name);
@@ -58,102 +104,171 @@ void appendStartTag(std::string& out, const Element& element) {
         out += '"';
     }
     out += '>';
-    // The parser drops a newline right after these start tags, so a leading newline of the content needs one
-    // more in front of it.
-    const bool dropsNewline = element.elementNamespace() == Namespace::Html &&
-                              (element.localName() == "pre" || element.localName() == "textarea" ||
-                               element.localName() == "listing");
-    const CharacterData* first = element.firstChild() ? element.firstChild()->asCharacterData() : nullptr;
-    if (dropsNewline && first && first->type() == NodeType::Text && !first->data().empty() &&
-        first->data()[0] == '\n')
+}
+
+// The parser drops a newline right after these start tags, so a leading newline of the content needs one
+// more in front of it.
+void appendDroppedNewline(std::string& out, std::string_view content) {
+    if (!content.empty() && content[0] == '\n')
         out += '\n';
 }
 
+bool dropsLeadingNewline(const Element& element) {
+    return element.isHtmlNamed({"pre", "textarea", "listing"});
+}
+
+void appendQuoted(std::string& out, const std::string& id) {
+    const char quote = id.find('"') == std::string::npos ? '"' : '\'';
+    out += ' ';
+    out += quote + id + quote;
+}
+
+// A missing system identifier is written missing, not empty: the two put the parser in different modes.
 void appendDoctype(std::string& out, const DocumentType& doctype) {
     out += "<!DOCTYPE ";
     out += doctype.name();
-    if (!doctype.publicId().empty() || !doctype.systemId().empty()) {
-        out += doctype.publicId().empty() ? " SYSTEM" : " PUBLIC \"" + doctype.publicId() + "\"";
-        out += " \"" + doctype.systemId() + "\"";
+    if (!doctype.publicId().empty()) {
+        out += " PUBLIC";
+        appendQuoted(out, doctype.publicId());
+    } else if (!doctype.systemId().empty()) {
+        out += " SYSTEM";
     }
+    if (!doctype.systemId().empty())
+        appendQuoted(out, doctype.systemId());
     out += '>';
 }
 
-// Everything that a node writes before its children.
-void appendOpening(std::string& out, const Node& node) {
-    switch (node.type()) {
-    case NodeType::Element:
-        appendStartTag(out, *node.asElement());
-        break;
-    case NodeType::Text: {
-        const std::string& data = node.asCharacterData()->data();
-        if (holdsRawText(node.parent()))
-            out += data;
-        else
-            appendEscaped(out, data, EscapeMode::Text);
-        break;
-    }
-    case NodeType::Comment:
-        out += "<!--" + node.asCharacterData()->data() + "-->";
-        break;
-    case NodeType::DocumentType:
-        appendDoctype(out, static_cast<const DocumentType&>(node));
-        break;
-    case NodeType::Document:
-        break;
-    }
+// A comment's text that would end the comment early, or start with what closes it at once, gets a space.
+void appendComment(std::string& out, std::string data) {
+    for (const std::string_view closing : {"-->", "--!>"})
+        for (std::size_t at = data.find(closing); at != std::string::npos; at = data.find(closing, at))
+            data.insert(at + 2, " ");
+    if (data.starts_with(">") || data.starts_with("->"))
+        data.insert(0, " ");
+    out += "<!--" + asParsedText(data) + "-->";
 }
 
-void appendClosing(std::string& out, const Node& node) {
+bool isPlaintext(const Node& node) {
     const Element* element = node.asElement();
-    if (element && !element->isVoid())
-        out += "</" + writtenName(*element, element->localName()) + ">";
+    return element && element->isHtmlNamed({"plaintext"});
 }
 
-// Depth first with an explicit stack: deep pages must not exhaust the call stack.
-void appendTree(std::string& out, const Node& root) {
+// Writes trees depth first with an explicit stack: deep pages must not exhaust the call stack.
+class Writer {
+public:
+    // A PLAINTEXT element takes all text after its start tag, so only the last thing written can be one.
+    void appendTree(const Node& root, bool lastRoot) {
+        pending_.push_back({&root, false, lastRoot});
+        while (!pending_.empty()) {
+            const Step step = pending_.back();
+            pending_.pop_back();
+            if (step.closing)
+                appendClosing(*step.node);
+            else
+                appendNode(*step.node, step.last);
+        }
+    }
+    std::string take() { return std::move(out_); }
+
+private:
     struct Step {
         const Node* node;
         bool closing;
+        bool last; // nothing follows the node in the text written
     };
-    std::vector<Step> pending{{&root, false}};
-    while (!pending.empty()) {
-        const Step step = pending.back();
-        pending.pop_back();
-        if (step.closing) {
-            appendClosing(out, *step.node);
-            continue;
+
+    void appendNode(const Node& node, bool last) {
+        const Element* element = node.asElement();
+        if (element && isPlaintext(*element))
+            return appendPlaintext(*element, last);
+        if (element && holdsRawText(*element)) {
+            appendStartTag(out_, *element, element->localName());
+            out_ += writableRawText(element->localName(), rawContent(*element));
+            return appendClosing(*element);
         }
-        appendOpening(out, *step.node);
-        const Element* element = step.node->asElement();
+        appendOpening(node);
         if (element && element->isVoid())
-            continue;
-        pending.push_back({step.node, true});
-        for (std::size_t i = step.node->childCount(); i > 0; --i)
-            pending.push_back({step.node->child(i - 1), false});
+            return;
+        pending_.push_back({&node, true, false});
+        for (std::size_t i = node.childCount(); i > 0; --i)
+            pending_.push_back({node.child(i - 1), false, last && i == node.childCount()});
     }
+
+    // Written as it is only where nothing follows it, with no end tags after; elsewhere the same text shown
+    // the same way, in a PRE.
+    void appendPlaintext(const Element& element, bool last) {
+        const std::string content = rawContent(element);
+        if (last) {
+            appendStartTag(out_, element, element.localName());
+            out_ += asParsedText(content);
+            pending_.clear();
+            return;
+        }
+        appendStartTag(out_, element, "pre");
+        appendDroppedNewline(out_, content);
+        appendEscaped(out_, content, EscapeMode::Text);
+        out_ += "</PRE>";
+    }
+
+    void appendOpening(const Node& node) {
+        switch (node.type()) {
+        case NodeType::Element: {
+            const Element& element = *node.asElement();
+            appendStartTag(out_, element, element.localName());
+            const CharacterData* first =
+                element.firstChild() ? element.firstChild()->asCharacterData() : nullptr;
+            if (dropsLeadingNewline(element) && first && first->type() == NodeType::Text)
+                appendDroppedNewline(out_, first->data());
+            break;
+        }
+        case NodeType::Text:
+            appendEscaped(out_, node.asCharacterData()->data(), EscapeMode::Text);
+            break;
+        case NodeType::Comment:
+            appendComment(out_, node.asCharacterData()->data());
+            break;
+        case NodeType::DocumentType:
+            appendDoctype(out_, static_cast<const DocumentType&>(node));
+            break;
+        case NodeType::Document:
+            break;
+        }
+    }
+
+    void appendClosing(const Node& node) {
+        const Element* element = node.asElement();
+        if (element && !element->isVoid())
+            out_ += "</" + writtenName(*element, element->localName()) + ">";
+    }
+
+    std::string out_;
+    std::vector<Step> pending_;
+};
+
+std::string writeChildren(const Node& node) {
+    Writer writer;
+    for (std::size_t i = 0; i < node.childCount(); ++i)
+        writer.appendTree(*node.child(i), i + 1 == node.childCount());
+    return writer.take();
 }
 
 } // namespace
 
 std::string outerHtml(const Node& node) {
-    std::string out;
-    appendTree(out, node);
-    return out;
+    Writer writer;
+    writer.appendTree(node, true);
+    return writer.take();
 }
 
 std::string innerHtml(const Node& node) {
-    std::string out;
-    for (std::size_t i = 0; i < node.childCount(); ++i)
-        appendTree(out, *node.child(i));
-    return out;
+    return writeChildren(node);
 }
 
 std::string serializeNodes(const std::vector<std::unique_ptr<Node>>& nodes) {
-    std::string out;
-    for (const auto& node : nodes)
-        appendTree(out, *node);
-    return out;
+    Writer writer;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        writer.appendTree(*nodes[i], i + 1 == nodes.size());
+    return writer.take();
 }
 
 } // namespace pls::page

@@ -19,6 +19,10 @@ PointerReport ToReport(const QVariantMap& event) {
     const QVariantMap point = event.value("point").toMap();
     report.caret = PageBridge::ToViewPoint(point);
     report.caretBox = PageBridge::ToCaretBox(point.value("rect"));
+    const QVariantMap selection = event.value("selection").toMap();
+    if (!selection.isEmpty())
+        report.selection = ViewSelection{PageBridge::ToViewPoint(selection.value("anchor").toMap()),
+                                         PageBridge::ToViewPoint(selection.value("focus").toMap())};
     return report;
 }
 

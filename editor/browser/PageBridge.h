@@ -15,6 +15,12 @@ struct ViewPoint {
     int offset = -1;
 };
 
+// A text selection in the displayed page: where the user started it and where it ends now.
+struct ViewSelection {
+    ViewPoint anchor;
+    ViewPoint focus;
+};
+
 // A mouse event as the page's own script saw it. Positions are in pixels relative to the view.
 struct PointerReport {
     QList<int> target; // path of the element under the pointer
@@ -23,6 +29,9 @@ struct PointerReport {
     int button = 0;                // 0 left, 1 middle, 2 right
     ViewPoint caret;               // the caret position at the pointer (clicks only)
     std::optional<QRect> caretBox; // that caret's rectangle, when the page could tell
+    // The text selected when the click came (clicks only): a drag over text, or a Shift+click, ends in a
+    // click too.
+    std::optional<ViewSelection> selection;
 };
 
 // The modifiers other than Shift that were down with a key: Ctrl alone, or Alt or Meta with or without it.

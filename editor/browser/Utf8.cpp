@@ -69,6 +69,9 @@ bool isValid(std::string_view bytes) {
 }
 
 std::string fromPageBytes(std::string_view bytes) {
+    // A byte order mark is no part of the text: the browser's decoder drops it too.
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
     if (isValid(bytes))
         return std::string(bytes);
     // Code points of the bytes 0x80 to 0x9F; the rest of the code page equals Latin-1.
@@ -83,6 +86,41 @@ std::string fromPageBytes(std::string_view bytes) {
         appendCodePoint(text, value >= 0x80 && value < 0xA0 ? high[value - 0x80] : value);
     }
     return text;
+}
+
+std::string replaceInvalid(std::string_view text) {
+    if (isValid(text))
+        return std::string(text);
+    std::string valid;
+    valid.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = validSequenceLength(text, i);
+        if (length == 0) {
+            appendCodePoint(valid, 0xFFFD);
+            ++i;
+        } else {
+            valid.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return valid;
+}
+
+char32_t codePointAt(std::string_view text, std::size_t offset) {
+    const std::size_t length = nextLength(text, offset);
+    const auto byte = [&](std::size_t k) {
+        return char32_t(static_cast<unsigned char>(text[offset + k]));
+    };
+    static constexpr char32_t leadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = length > 0 && length <= 4 ? byte(0) & leadMask[length] : 0;
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (byte(k) & 0x3F);
+    return c;
+}
+
+bool isReplacedWhenRaw(char32_t c) {
+    return (c >= 0x01 && c <= 0x08) || c == 0x0B || (c >= 0x0E && c <= 0x1F) || (c >= 0x7F && c <= 0x9F) ||
+           (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
 }
 
 std::size_t nextLength(std::string_view text, std::size_t offset) {

@@ -6,6 +6,7 @@
 #include "NodePath.h"
 #include "PageView.h"
 #include "QtText.h"
+#include "TextRange.h"
 #include "Utf8.h"
 
 #include <QJsonDocument>
@@ -113,6 +114,21 @@ void ViewBinding::ShowSelection() {
     }
     const TextRange range = document_->selection().createRange();
     view_.Select(ToView(range.start()), ToView(range.end()));
+}
+
+void ViewBinding::TakeSelection(const ViewSelection& selection) {
+    if (!document_ || !ready_)
+        return;
+    const auto a = ToModel(selection.anchor);
+    const auto b = ToModel(selection.focus);
+    if (!a || !b) {
+        document_->selection().empty();
+        return;
+    }
+    TextRange range(*document_);
+    const bool forward = compareBoundaryPoints(*a, *b) <= 0;
+    if (range.setPoints(forward ? *a : *b, forward ? *b : *a) == DomResult::Ok)
+        document_->selection().setRange(range);
 }
 
 void ViewBinding::MeasureCaret(const BoundaryPoint& point, std::function<void(std::optional<QRect>)> done) {

@@ -37,6 +37,9 @@ public:
     void Flush();
     // Shows the document's selection in the view.
     void ShowSelection();
+    // Makes the selection that the view reports the document's selection; none when the view's points are
+    // not in the document.
+    void TakeSelection(const ViewSelection& selection);
     // Measures where the caret at a point is drawn; the answer comes later, once the view has caught up.
     void MeasureCaret(const pls::page::BoundaryPoint& point, std::function<void(std::optional<QRect>)> done);
 

@@ -106,6 +106,17 @@
                 rect: caretRect(range.startContainer, range.startOffset)};
     }
 
+    // The text selection when it holds text: a drag over text, or a Shift+click, ends in a click, and what it
+    // selected stays the selection.
+    function textSelection() {
+        const s = window.getSelection();
+        if (!s.anchorNode || s.isCollapsed || s.toString() === "") {
+            return null;
+        }
+        return {anchor: {path: pathOf(s.anchorNode), offset: s.anchorOffset},
+                focus: {path: pathOf(s.focusNode), offset: s.focusOffset}};
+    }
+
     function report(event) {
         const target = elementOf(event.target);
         return {target: pathOf(target), tag: target ? target.tagName : "", x: event.clientX, y: event.clientY,
@@ -246,6 +257,7 @@
             e.preventDefault();
             const click = report(e);
             click.point = pointAt(e.clientX, e.clientY);
+            click.selection = textSelection();
             bridge.click(click);
         }, options);
         document.addEventListener("dblclick", (e) => {

@@ -133,4 +133,67 @@ TEST(ElementOps, AdjacentBlocksSwapEitherWay) {
     EXPECT_EQ(back.Body(), R"(<IMG SRC="p.gif"><FONT>a</FONT>)");
 }
 
+struct MoveCase {
+    const char* name;
+    std::string before;
+    const char* selectedTag;
+    int nth; // which element of that tag is selected
+    int direction;
+    MoveResult result;
+    std::string after;
+};
+
+class MovingABlock : public testing::TestWithParam<MoveCase> {};
+
+// A target inside the moving block or around it is skipped: swapping with it would take the block, or the
+// target with the block, out of the page.
+TEST_P(MovingABlock, NeverRemovesContent) {
+    const MoveCase& c = GetParam();
+    Page page(c.before);
+    page.SelectWhole(c.selectedTag, c.nth);
+    EXPECT_EQ(MoveElementOneElement(page.state, c.direction), c.result);
+    EXPECT_EQ(page.Body(), c.after);
+    // No text left in two nodes where the browser, reading the saved page, would make one.
+    EXPECT_EQ(test::treeShape(*Document::parse(page.document->serialize())), test::treeShape(*page.document));
+}
+
+std::string BlocksBetween(int count) {
+    std::string html;
+    for (int i = 0; i < count; ++i)
+        html += "<B>x</B>";
+    return html;
+}
+
+const std::string kNine = "<FONT>a</FONT>" + BlocksBetween(9) + "<FONT>b</FONT>";
+const std::string kTen = "<FONT>a</FONT>" + BlocksBetween(10) + "<FONT>b</FONT>";
+const std::string kSkipped =
+    "<FONT>a<IMG SRC=\"in.gif\"><FONT>c</FONT></FONT>" + BlocksBetween(7) + "<FONT>b</FONT>";
+const std::string kSkippedTooFar =
+    "<FONT>a<IMG SRC=\"in.gif\"><FONT>c</FONT></FONT>" + BlocksBetween(8) + "<FONT>b</FONT>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovingABlock,
+    testing::Values(
+        MoveCase{"PictureInsideTheBlockIsSkipped", R"(<FONT>Hi <IMG SRC="a.gif"></FONT><FONT>World</FONT>)",
+                 "FONT", 0, 1, MoveResult::Moved, R"(<FONT>World</FONT><FONT>Hi <IMG SRC="a.gif"></FONT>)"},
+        MoveCase{"OnlyTheBlockItselfInside", R"(<FONT>Hi <IMG SRC="a.gif"></FONT>)", "FONT", 0, 1,
+                 MoveResult::NoPartner, R"(<FONT>Hi <IMG SRC="a.gif"></FONT>)"},
+        MoveCase{"NestedBlockBackPastItsParent", "<FONT>out <FONT>in</FONT></FONT>", "FONT", 1, -1,
+                 MoveResult::NoPartner, "<FONT>out <FONT>in</FONT></FONT>"},
+        MoveCase{"NestedBlockBackPastTheBlockBeforeItsParent",
+                 "<FONT>before</FONT><FONT>out <FONT>in</FONT></FONT>", "FONT", 2, -1, MoveResult::Moved,
+                 "<FONT>in</FONT><FONT>before</FONT><FONT>out </FONT>"},
+        MoveCase{"NestedBlockForward", "<FONT>out <FONT>in</FONT></FONT><FONT>next</FONT>", "FONT", 1, 1,
+                 MoveResult::Moved, "<FONT>out </FONT><FONT>next</FONT><FONT>in</FONT>"},
+        MoveCase{"PictureBackPastTheBlockAroundIt", R"(<FONT>a <IMG SRC="p.gif"></FONT>)", "IMG", 0, -1,
+                 MoveResult::NoPartner, R"(<FONT>a <IMG SRC="p.gif"></FONT>)"},
+        MoveCase{"TargetNineElementsOnIsFound", kNine, "FONT", 0, 1, MoveResult::Moved,
+                 BlocksBetween(9) + "<FONT>b</FONT><FONT>a</FONT>"},
+        MoveCase{"TargetElevenElementsOnIsTooFar", kTen, "FONT", 0, 1, MoveResult::NoPartner, kTen},
+        MoveCase{"SkippedTargetsCountAsSteps", kSkipped, "FONT", 0, 1, MoveResult::Moved,
+                 BlocksBetween(7) + "<FONT>b</FONT><FONT>a<IMG SRC=\"in.gif\"><FONT>c</FONT></FONT>"},
+        MoveCase{"SkippedTargetsCountAsStepsUpToTen", kSkippedTooFar, "FONT", 0, 1, MoveResult::NoPartner,
+                 kSkippedTooFar}),
+    [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+
 } // namespace

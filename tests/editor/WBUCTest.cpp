@@ -361,6 +361,23 @@ TEST_F(WBUCTest, SixFacesLookLikeThemselves) {
     EXPECT_TRUE(surface_.Source().contains("FACE=\"Comic Sans MS\"")) << "the page keeps the face's name";
 }
 
+// The browser joins the stray text that it fosters out of the table with the text before the table; so
+// must the document, or every node path after it points one node off.
+TEST_F(WBUCTest, TypingAfterATableWithStrayTextLandsWhereClicked) {
+    Load("<HTML><BODY style=\"margin:0\">Dear <TABLE><TR><TD>Cell</TD>&nbsp;</TR></TABLE>"
+         "<FONT SIZE=7>Love Ann</FONT></BODY></HTML>");
+    const QList<QVariant> click = ClickAt(PointIn("font", 0.99));
+    ASSERT_FALSE(click.isEmpty());
+    EXPECT_EQ(click.at(0).toString(), "FONT");
+    QSignalSpy keys(&surface_, &WBUC::KeyPress);
+    QTest::keyClick(Input(), Qt::Key_I);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 1; }, kTimeout));
+    EXPECT_TRUE(surface_.Source().contains("<FONT SIZE=\"7\">Love Anni</FONT>"))
+        << surface_.Source().toStdString();
+    EXPECT_TRUE(ShowsSoon("document.querySelector('font').textContent",
+                          [](const QString& text) { return text == "Love Anni"; }));
+}
+
 TEST_F(WBUCTest, ElementClipboardAndFormattingThroughTheSurface) {
     Load(kPage);
     DoubleClickAt(CentreOf("img"));
@@ -382,6 +399,75 @@ TEST_F(WBUCTest, ElementClipboardAndFormattingThroughTheSurface) {
     surface_.SetSelColor("#00FF00");
     EXPECT_TRUE(surface_.Source().contains("#00FF00")) << surface_.Source().toStdString();
     EXPECT_EQ(surface_.MoveElementOneElement(1), 1) << "nothing selected as a whole";
+}
+
+// A drag over text, held still for a while before the button goes up, as people do: the click that the
+// browser sends at the end of the drag leaves the dragged text selected, and the commands act on exactly it.
+class DragSelection : public WBUCTest, public testing::WithParamInterface<int> {
+protected:
+    // The left and right ends of characters [from, to) of the element's first text node, halfway down.
+    std::pair<QPoint, QPoint> TextEnds(const QString& selector, int from, int to) {
+        std::pair<QPoint, QPoint> ends{{-1, -1}, {-1, -1}};
+        surface_.View().page()->runJavaScript(
+            QString("(function () { const t = document.querySelector('%1').firstChild;"
+                    " const r = document.createRange(); r.setStart(t, %2); r.setEnd(t, %3);"
+                    " return JSON.stringify(r.getBoundingClientRect()); })()")
+                .arg(selector)
+                .arg(from)
+                .arg(to),
+            QWebEngineScript::ApplicationWorld, [&](const QVariant& json) {
+                const QJsonObject r = QJsonDocument::fromJson(json.toString().toUtf8()).object();
+                const int middle = int(r["top"].toDouble() + r["height"].toDouble() / 2);
+                ends = {QPoint(int(r["left"].toDouble()) + 1, middle),
+                        QPoint(int(r["right"].toDouble()) - 1, middle)};
+            });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ends.first.x() >= 0; }, kTimeout));
+        return ends;
+    }
+
+    void Drag(QPoint from, QPoint to, int pauseBeforeRelease) {
+        QSignalSpy clicks(&surface_, &WBUC::Click);
+        QTest::mousePress(Input(), Qt::LeftButton, {}, from);
+        constexpr int kSteps = 6;
+        for (int step = 1; step <= kSteps; ++step)
+            QTest::mouseMove(Input(), from + (to - from) * step / kSteps, 15);
+        QTest::qWait(pauseBeforeRelease);
+        QTest::mouseRelease(Input(), Qt::LeftButton, {}, to);
+        EXPECT_TRUE(clicks.wait(kTimeout)) << "the browser ends every drag with a click";
+    }
+};
+
+TEST_P(DragSelection, SelectsTheDraggedTextForTheCommands) {
+    Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Dear Ann</FONT></BODY></HTML>");
+    const auto [from, to] = TextEnds("font", 5, 8);
+    Drag(from, to, GetParam());
+    QTest::qWait(100); // whatever the view still reports of the drag
+    EXPECT_EQ(SelectedText(), "Ann");
+    EXPECT_EQ(surface_.IfSelection(), 1);
+    surface_.SetSelFontSize("3");
+    EXPECT_TRUE(surface_.Source().contains(R"(Dear <FONT SIZE="3">Ann</FONT>)"))
+        << surface_.Source().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PauseBeforeRelease, DragSelection, testing::Values(0, 10, 100, 300),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "ms";
+                         });
+
+TEST_F(DragSelection, ShiftClickSelectsAndAPlainClickDoesNot) {
+    Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Dear Ann</FONT></BODY></HTML>");
+    const auto [from, to] = TextEnds("font", 5, 8);
+    ClickAt(from);
+    EXPECT_EQ(surface_.IfSelection(), 0) << "a plain click selects nothing";
+    EXPECT_TRUE(surface_.HasCurrentTextRange());
+    QSignalSpy clicks(&surface_, &WBUC::Click);
+    QTest::mouseClick(Input(), Qt::LeftButton, Qt::ShiftModifier, to);
+    ASSERT_TRUE(clicks.wait(kTimeout));
+    QTest::qWait(100);
+    EXPECT_EQ(SelectedText(), "Ann");
+    EXPECT_EQ(surface_.IfSelection(), 1);
+    surface_.ToggleBold();
+    EXPECT_TRUE(surface_.Source().contains("Dear <B>Ann</B>")) << surface_.Source().toStdString();
 }
 
 TEST_F(WBUCTest, CaretFollowsTypingAtTheEndOfALine) {

@@ -5,6 +5,7 @@
 #include "HtmlSerializer.h"
 #include "NodePath.h"
 #include "PageTestSupport.h"
+#include "RawText.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,128 @@ INSTANTIATE_TEST_SUITE_P(
             "FACE=\"Arial, Helvetica\" SIZE=\"3\" COLOR=\"#000000\">&nbsp;</FONT></TD></TR></TBODY></TABLE>"
             "</BODY></HTML>"}),
     [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+class SettledSave : public testing::TestWithParam<PageCase> {};
+
+// Pages whose saves used to change on every save (or that read back garbled): what a save writes parses
+// back into the tree it was written from, so the next save writes the same bytes, always valid UTF-8.
+TEST_P(SettledSave, WritesTextThatParsesBackToTheSameTree) {
+    const auto document = Document::parse(GetParam().input);
+    const std::string saved = document->serialize();
+    EXPECT_EQ(document->source(), GetParam().serialized);
+    EXPECT_TRUE(utf8::isValid(saved));
+    const auto reloaded = Document::parse(saved);
+    EXPECT_EQ(treeShape(*reloaded), treeShape(*document));
+    EXPECT_EQ(reloaded->serialize(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SettledSave,
+    testing::Values(
+        PageCase{"PlaintextWritesNoEndTags", "<p>x<PLAINTEXT>a </b> &amp;</PLAINTEXT>",
+                 "<HTML><HEAD></HEAD><BODY><P>x</P><PLAINTEXT>a </b> &amp;</PLAINTEXT>"},
+        PageCase{"ScriptLeftInsideItsDoubleEscapeEndsAtItsEndTag", "<script>x = '<!--<script>'; y = 1;",
+                 "<HTML><HEAD><SCRIPT>x = '<\\!--<script>'; y = 1;</SCRIPT></HEAD><BODY></BODY></HTML>"},
+        PageCase{"ScriptBackFromItsDoubleEscapeStaysAsItIs",
+                 "<script>x = '<!--<script>'; y = 1;</script><p>after</p>",
+                 "<HTML><HEAD><SCRIPT>x = '<!--<script>'; y = 1;</script><p>after</p></SCRIPT></HEAD>"
+                 "<BODY></BODY></HTML>"},
+        PageCase{
+            "ScriptWithAClosedEscapeStaysAsItIs", "<script><!--<script></script>--></script><p>after",
+            "<HTML><HEAD><SCRIPT><!--<script></script>--></SCRIPT></HEAD><BODY><P>after</P></BODY></HTML>"},
+        PageCase{
+            "LinkInALinkAcrossATableIsUnnestedAtOnce",
+            "<A HREF=\"a\">x<TABLE><A HREF=\"b\">y</A></TABLE></A>",
+            "<HTML><HEAD></HEAD><BODY><A HREF=\"a\">x</A><A HREF=\"b\">y</A><TABLE></TABLE></BODY></HTML>"},
+        PageCase{"ReferenceOutOfRangeGivesReplacementCharacter", "<p>FOO&#11111111111;ZOO Grüße</p>",
+                 "<HTML><HEAD></HEAD><BODY><P>FOO\uFFFDZOO Grüße</P></BODY></HTML>"},
+        PageCase{"SurrogateReferences", "&#xD800;&#x110000;",
+                 "<HTML><HEAD></HEAD><BODY>\uFFFD\uFFFD</BODY></HTML>"},
+        PageCase{"ControlsWrittenAsReferencesThatParseBack",
+                 "<p title='&#x1;'>&#x81;&#x7F;&#xFDD0;&#x9D;</p>",
+                 "<HTML><HEAD></HEAD><BODY><P TITLE=\"&#x1;\">&#x81;&#x7F;&#xFDD0;&#x9D;</P></BODY></HTML>"},
+        PageCase{"ReferenceToAWindows1252Character", "&#x80;&#150;",
+                 "<HTML><HEAD></HEAD><BODY>€–</BODY></HTML>"},
+        PageCase{"CarriageReturnKept", "<p title='a&#13;b'>c&#13;d</p>",
+                 "<HTML><HEAD></HEAD><BODY><P TITLE=\"a&#13;b\">c&#13;d</P></BODY></HTML>"},
+        PageCase{"ByteOrderMarkIsNoText", "\xEF\xBB\xBF<p>x</p>",
+                 "<HTML><HEAD></HEAD><BODY><P>x</P></BODY></HTML>"},
+        PageCase{"DoctypeWithoutSystemIdentifier",
+                 "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><p><table></table>",
+                 "<HTML><HEAD></HEAD><BODY><P></P><TABLE></TABLE></BODY></HTML>"},
+        PageCase{"CommentThatWouldCloseEarly", "<!--a--!-->", "<HTML><HEAD></HEAD><BODY></BODY></HTML>"}),
+    [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+struct RawTextCase {
+    const char* name;
+    const char* element;
+    const char* text;
+    bool endsAtItsEndTag;
+};
+
+class RawTextEnd : public testing::TestWithParam<RawTextCase> {};
+
+TEST_P(RawTextEnd, IsFoundWhereTheParserFindsIt) {
+    const RawTextCase& c = GetParam();
+    EXPECT_EQ(endsAtItsEndTag(c.element, c.text), c.endsAtItsEndTag);
+    // What is written instead always parses back to itself.
+    const std::string written = writableRawText(c.element, c.text);
+    EXPECT_TRUE(endsAtItsEndTag(c.element, written)) << written;
+    EXPECT_EQ(written == c.text, c.endsAtItsEndTag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RawTextEnd,
+    testing::Values(RawTextCase{"StyleText", "style", "b > i {}", true},
+                    RawTextCase{"StyleHoldingItsEndTag", "style", "a</STYLE >b", false},
+                    RawTextCase{"LongerNameIsNoEndTag", "style", "a</styles>", true},
+                    RawTextCase{"OtherEndTagInXmp", "xmp", "</b></xmp", true},
+                    RawTextCase{"ScriptInsideAComment", "script", "<!-- a", true},
+                    RawTextCase{"ScriptLeftDoubleEscaped", "script", "<!--<script> a", false},
+                    RawTextCase{"ScriptBackFromTheDoubleEscape", "script", "<!--<script></script> a", true},
+                    RawTextCase{"ScriptCommentClosedFirst", "script", "<!-- --><script>", true},
+                    RawTextCase{"ScriptEndTagInsideTheComment", "script", "<!-- </script> -->", false},
+                    RawTextCase{"ScriptEndTagCutShort", "script", "<!--<script></script", false},
+                    RawTextCase{"ScriptWithLessThan", "script", "if (a < b && c <!-- d) {}", true}),
+    [](const testing::TestParamInfo<RawTextCase>& info) { return info.param.name; });
+
+TEST(Parsing, StrayTextInATableJoinsTheTextBeforeTheTable) {
+    for (const char* page :
+         {"<TABLE><TR><TD>Cell</TD>&nbsp;</TR></TABLE><FONT>Love Ann</FONT>",
+          "<body>Dear <TABLE><TR><TD>Cell</TD>&nbsp;</TR>Ann</TABLE><FONT>Love Ann</FONT>"}) {
+        SCOPED_TRACE(page);
+        const auto document = Document::parse(page);
+        const Element& body = *document->body();
+        ASSERT_EQ(body.childCount(), 3u) << "text, TABLE, FONT, as the browser builds it";
+        EXPECT_EQ(body.child(0)->type(), NodeType::Text);
+        EXPECT_TRUE(body.child(1)->asElement()->hasTag("TABLE"));
+        EXPECT_TRUE(body.child(2)->asElement()->hasTag("FONT"));
+    }
+}
+
+TEST(Parsing, PlaintextFollowedByContentIsWrittenAsPreformattedText) {
+    auto document = Document::parse("<p>x<plaintext>a <b>&amp;\n");
+    Element* plaintext = document->allElements().back();
+    ASSERT_TRUE(plaintext->hasTag("PLAINTEXT"));
+    plaintext->insertAdjacentHtml(AdjacentPosition::AfterEnd, "<FONT>after</FONT>");
+    const std::string saved = document->serialize();
+    EXPECT_NE(saved.find("<PRE>a &lt;b&gt;&amp;amp;\n</PRE><FONT>after</FONT></BODY></HTML>"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(Document::parse(saved)->serialize(), saved);
+}
+
+TEST(Parsing, RawTextThatHoldsItsEndTagIsWrittenSoThatItStaysInside) {
+    auto document = Document::parse("<style>b{}</style><xmp>x</xmp>");
+    for (Element* element : document->allElements()) {
+        if (element->hasTag("STYLE") || element->hasTag("XMP"))
+            document->replaceText(*element->firstChild()->asCharacterData(), 0, 1, "</style></xmp>\r\n");
+    }
+    const std::string saved = document->serialize();
+    const auto reloaded = Document::parse(saved);
+    EXPECT_EQ(reloaded->serialize(), saved);
+    EXPECT_EQ(reloaded->head()->innerHtml(), "<STYLE><\\/style><\\/xmp>\n{}</STYLE>") << saved;
+}
 
 struct BadInput {
     const char* name;
