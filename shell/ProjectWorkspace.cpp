@@ -64,7 +64,7 @@ std::optional<QString> ProjectWorkspace::RecoverLeftovers() {
         const QString folder = ProjectFolderOf(copy.projectName);
         if (copy.projectName == "Project1")
             EnsureFolder(folder);
-        if (!FolderExists(folder) || !WriteTextFile(folder + '/' + copy.pageFileName, copy.html))
+        if (!FolderExists(folder) || !WritePageFile(folder + '/' + copy.pageFileName, copy.html))
             continue;
         if (!workLeft)
             project = copy.projectName;

@@ -293,6 +293,10 @@ class LeftoverWorkTest : public testing::TestWithParam<LeftoverCase> {};
 
 const QByteArray kBlank(NumberedText(107).data(), NumberedText(107).size());
 const QByteArray kTyped = "<HTML><BODY>Dear Ann, caf\xC3\xA9 \xF0\x9F\x98\x80</BODY></HTML>";
+// The same page put back by the program, which declares what it writes.
+const QByteArray kTypedPutBack =
+    "<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">"
+    "</HEAD><BODY>Dear Ann, caf\xC3\xA9 \xF0\x9F\x98\x80</BODY></HTML>";
 
 // What a run that did not end cleanly leaves, and what the next start makes of it.
 TEST_P(LeftoverWorkTest, IsOfferedForRecovery) {
@@ -343,15 +347,15 @@ INSTANTIATE_TEST_SUITE_P(
         LeftoverCase{"copy of the unsaved page, recovered",
                      {{"card/wgcard.html", kBlank}, {"recovery/Project1/wgcard.html", kTyped}},
                      MessageAnswer::Yes,
-                     {{"card/wgcard.html", kTyped}},
+                     {{"card/wgcard.html", kTypedPutBack}},
                      "Project1",
-                     kTyped},
+                     kTypedPutBack},
         LeftoverCase{"copy of a saved project's page, recovered",
                      {{"saved/Trip/wgcard.html", "trip 1"},
                       {"saved/Trip/Page2.html", "trip 2"},
                       {"recovery/Trip/Page2.html", kTyped}},
                      MessageAnswer::Yes,
-                     {{"saved/Trip/wgcard.html", "trip 1"}, {"saved/Trip/Page2.html", kTyped}},
+                     {{"saved/Trip/wgcard.html", "trip 1"}, {"saved/Trip/Page2.html", kTypedPutBack}},
                      "Trip",
                      "trip 1"},
         LeftoverCase{"copy of a saved project's page, declined",
