@@ -43,6 +43,21 @@ protected:
     }
 
     void Trigger(const char* item) { window_.Menus().Item(item)->trigger(); }
+    // Clicks into the empty page and types "hi", as a person starts a card.
+    bool ClickIntoThePageAndTypeHi() {
+        WBUC& page = window_.jWB();
+        if (!QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000))
+            return false;
+        QWidget* input = page.View().focusProxy();
+        QSignalSpy clicks(&page, &WBUC::Click);
+        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(40, 20));
+        if (!clicks.wait(15000))
+            return false;
+        QSignalSpy keys(&page, &WBUC::KeyPress);
+        for (Qt::Key key : {Qt::Key_H, Qt::Key_I})
+            QTest::keyClick(input, key);
+        return QTest::qWaitFor([&] { return keys.size() == 2; }, 15000);
+    }
     // Saves a project "Trip" with the page given, opens it from the list (the unsaved project is discarded),
     // and then changes its page file behind the editor's back, so a test sees whether the editor writes it.
     QString OpenTripChangedOnDisk(const QByteArray& page) {
@@ -96,15 +111,9 @@ TEST_F(FWebTest, AGreetingTypedIntoThePageIsSaved) {
 
 TEST_F(FWebTest, CtrlKeysDoTheMenuCommandsAndTypeNothing) {
     WBUC& page = window_.jWB();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
     QWidget* input = page.View().focusProxy();
-    QSignalSpy clicks(&page, &WBUC::Click);
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(40, 20));
-    ASSERT_TRUE(clicks.wait(15000));
     QSignalSpy keys(&page, &WBUC::KeyPress);
-    for (Qt::Key key : {Qt::Key_H, Qt::Key_I})
-        QTest::keyClick(input, key);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 2; }, 15000));
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
 
     QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
     const QString pageFile = state_.WorkFolder + "/wgcard.html";
@@ -124,15 +133,9 @@ TEST_F(FWebTest, CtrlKeysDoTheMenuCommandsAndTypeNothing) {
 
 TEST_F(FWebTest, TheEnterThatConfirmsAPromptTypesNothing) {
     WBUC& page = window_.jWB();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
     QWidget* input = page.View().focusProxy();
-    QSignalSpy clicks(&page, &WBUC::Click);
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(40, 20));
-    ASSERT_TRUE(clicks.wait(15000));
     QSignalSpy keys(&page, &WBUC::KeyPress);
-    for (Qt::Key key : {Qt::Key_H, Qt::Key_I})
-        QTest::keyClick(input, key);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 2; }, 15000));
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
 
     // The prompts are answered with Enter; its release reaches the page after they closed.
     pls::page::TextRange all(*page.WBDocument());
