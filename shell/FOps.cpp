@@ -1,5 +1,6 @@
 #include "FOps.h"
 
+#include "EmailFrame.h"
 #include "GiftletNames.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
@@ -34,6 +35,9 @@ FOps::FOps(AppState& state, SettingsStore& store, Dialogs& dialogs, SavedProject
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     BuildGiftletFrame();
     BuildOpenProjectFrame();
+    frEmail_ = new EmailFrame(state_, store_, dialogs_, this);
+    frEmail_->hide();
+    connect(frEmail_, &EmailFrame::closeRequested, this, &QWidget::hide);
 }
 
 void FOps::Guarded(void (FOps::*command)()) {
@@ -112,12 +116,15 @@ void FOps::ShowOpsWindow(Mode mode) {
         frame = frOpenProject_;
         break;
     case Email:
-        return;
+        setWindowTitle("Email Current Page");
+        frame = frEmail_;
+        break;
     }
-    resize(452, 276);
-    frame->setGeometry(0, 0, 452, 276);
+    const QSize size = mode == Email ? frEmail_->sizeHint().expandedTo(QSize(452, 276)) : QSize(452, 276);
+    resize(size);
+    frame->setGeometry(QRect(QPoint(0, 0), size));
     // The frames share the window's area: only the mode's own shows.
-    for (QGroupBox* each : {frGiftlet_, frOpenProject_})
+    for (QGroupBox* each : {frGiftlet_, frOpenProject_, static_cast<QGroupBox*>(frEmail_)})
         each->setVisible(each == frame);
     // It first opens in the middle of the screen; later it keeps the place the user gave it.
     if (!placed_) {
@@ -187,6 +194,11 @@ void FOps::ShowSavedProjects() {
     boxProj_->clear();
     boxProj_->addItems(names);
     ShowOpsWindow(OpenProject);
+}
+
+void FOps::ShowEmailWindow() {
+    frEmail_->Open();
+    ShowOpsWindow(Email);
 }
 
 QString FOps::Selected() const {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+class EmailFrame;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -30,6 +31,10 @@ public:
 
     // Fills the list of saved projects and shows the window with it; tells the user when there are none.
     void ShowSavedProjects();
+
+    // Shows the e-mail window for the current page file. The caller saves the page first.
+    void ShowEmailWindow();
+    EmailFrame& EmailWindow() const { return *frEmail_; }
 
     QListWidget* BoxProj() const { return boxProj_; }
     QPushButton* bOpenProj(int index) const { return bOpenProj_[index]; }
@@ -71,4 +76,5 @@ private:
     QGroupBox* frOpenProject_;
     QListWidget* boxProj_;
     std::array<QPushButton*, 3> bOpenProj_{};
+    EmailFrame* frEmail_;
 };

@@ -24,10 +24,10 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 
 // Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mViewSource", "mPicEditor", "mOpenIcoEd", "mEmail",   "mSettings",
+constexpr const char* kNotYetOffered[] = {"mViewSource", "mPicEditor", "mOpenIcoEd", "mSettings",
                                           "mThemesMain", "mQuikTip",   "mPLSHelp",   "mAboutPLS"};
-// And so do the toolbar pictures of the same commands: picture editor, icon editor, e-mail.
-constexpr int kPicturesNotYetOffered[] = {5, 6, 7};
+// And so do the toolbar pictures of the same commands: picture editor, icon editor.
+constexpr int kPicturesNotYetOffered[] = {5, 6};
 
 } // namespace
 
@@ -105,6 +105,7 @@ void FWeb::ConnectCommands() {
     on("mNewProject", [this] { ToolPicture(1); });
     on("mRefresh", [this] { workspace_->Refresh(); });
     on("mMakePack", [this] { ToolPicture(8); });
+    on("mEmail", [this] { ToolPicture(7); });
     for (const char* name : kNotYetOffered)
         menus_->Enable(name, false);
     for (int picture : kPicturesNotYetOffered)
@@ -153,6 +154,10 @@ void FWeb::ToolPicture(int index) {
         break;
     case 4:
         Guarded([this] { workspace_->DeleteCurrentPage(); });
+        break;
+    case 7:
+        if (workspace_->SaveCurrentPage())
+            fOps_->ShowEmailWindow();
         break;
     case 8:
         if (workspace_->SaveCurrentPage())
