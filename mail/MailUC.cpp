@@ -16,7 +16,6 @@ const QByteArray kBreak = "\r\n";
 const QByteArray kBoundaryA = "PLS2_A_3435FE2_6617A_AA";
 const QByteArray kBoundaryB = "PLS2_B_3435FE2_6617B_BB";
 constexpr quint16 kSmtpPort = 25;
-constexpr quint16 kImplicitTlsPort = 465;
 
 QString Text(int id) {
     const std::string_view text = NumberedText(id);
@@ -310,7 +309,7 @@ int MailUC::ConnectAndSend(QString& errorText) {
         Send("EHLO " + LoginName().toUtf8());
     });
     const ServerAddress address = ParseServer(server_);
-    const bool implicitTls = address.port == kImplicitTlsPort;
+    const bool implicitTls = address.port == implicitTlsPort_;
     connect(socket_, implicitTls ? &QSslSocket::encrypted : &QSslSocket::connected, this, [this] {
         connected_ = true;
         timer_.start();

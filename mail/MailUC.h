@@ -71,6 +71,8 @@ public:
     // For tests and for users with their own certificate authority: certificates trusted besides the
     // system's.
     void AddTrustedCertificates(const QList<QSslCertificate>& certificates);
+    // The port that is TLS from the start: 465, or a test server's own.
+    void SetImplicitTlsPort(quint16 port) { implicitTlsPort_ = port; }
     // The longest wait for the connection, a reply or a write.
     void SetTimeout(int milliseconds) { timer_.setInterval(milliseconds); }
     // Replaces the system's connection state (tests).
@@ -122,6 +124,7 @@ private:
     qint64 sizeLimit_ = 0;  // SIZE declared by the server (RFC 1870); 0 when none
     QList<QSslError> sslErrors_;
     QList<QSslCertificate> trusted_;
+    quint16 implicitTlsPort_ = 465;
     QTimer timer_;
     std::function<bool()> onlineProbe_;
 };

@@ -8,7 +8,7 @@ packages=(
   libgumbo-dev libicu-dev libzip-dev zlib1g-dev
   libz-mingw-w64-dev gcc-mingw-w64-i686 binutils-mingw-w64-i686 gcc-mingw-w64-x86-64
   wine wine32:i386 wine64
-  libgtest-dev xvfb
+  libgtest-dev xvfb python3-aiosmtpd openssl
   clang libarchive-tools zip
   fonts-liberation2 fonts-dejavu fonts-comic-neue fonts-noto-color-emoji
 )
