@@ -94,11 +94,11 @@ void EmailFrame::Open() {
     tStat_->clear();
     QString error;
     if (muc_.StartUp(error) != MailUC::kConnected)
-        SetStatus(error);
+        SetStatus(error + " ");
 }
 
 void EmailFrame::SetStatus(const QString& text) {
-    tStat_->setText(" " + text + " ");
+    tStat_->setText(text);
 }
 
 void EmailFrame::LoadEmailFields() {
@@ -156,7 +156,7 @@ void EmailFrame::Send() {
         dialogs_.MessageBox(Text(168), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    SetStatus("Preparing to send email...");
+    SetStatus(" Preparing to send email...");
     muc_.SetFromEmail(from);
     muc_.SetToEmail(to);
     muc_.SetServer(server);
@@ -173,13 +173,13 @@ void EmailFrame::Send() {
     }
     const QString prepared = PrepareCurrentPage();
     if (!prepared.isEmpty()) {
-        SetStatus(prepared);
+        SetStatus(prepared + " ");
         return;
     }
-    SetStatus("Sending email...");
+    SetStatus(" Sending email...");
     QString error;
     if (muc_.ConnectAndSend(error) != MailUC::kConnected)
-        SetStatus(error);
+        SetStatus(error + " ");
 }
 
 QString EmailFrame::PrepareCurrentPage() {
@@ -197,11 +197,11 @@ QString EmailFrame::PrepareCurrentPage() {
 
 void EmailFrame::SendComplete(bool success, const QString& message) {
     if (success) {
-        SetStatus("Email sent.");
+        SetStatus(" Email sent.");
         if (window()->isVisible())
             SaveEmailFields();
     } else {
-        SetStatus(message);
+        SetStatus(message + " ");
     }
     if (muc_.EmailAvailable())
         bEmail_[2]->setEnabled(true);

@@ -34,9 +34,9 @@ bool RunProgram(const QString& program, const QStringList& arguments, QByteArray
 // A certificate for 127.0.0.1, made at test time.
 struct Certificate {
     explicit Certificate(const QString& folder) : cert(folder + "/cert.pem"), key(folder + "/key.pem") {
-        made = RunProgram("openssl",
-                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
-                    "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost"});
+        made = RunProgram("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out",
+                                      cert, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                                      "subjectAltName=IP:127.0.0.1,DNS:localhost"});
     }
     QString cert, key;
     bool made = false;
@@ -149,9 +149,9 @@ TEST_P(RealServer, MessageArrivesIntactOrNothingIsSent) {
         return;
     }
     QByteArray checked;
-    EXPECT_TRUE(RunProgram(kPython,
-                    QStringList{kHere + "/check_message.py", received, card.page, kSubject} + card.pictures,
-                    &checked))
+    EXPECT_TRUE(RunProgram(
+        kPython, QStringList{kHere + "/check_message.py", received, card.page, kSubject} + card.pictures,
+        &checked))
         << checked.toStdString();
 }
 
