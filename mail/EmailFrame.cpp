@@ -86,6 +86,8 @@ EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dia
         connect(bEmail_[i], &QPushButton::clicked, this, [this, i] { Click(i); });
     }
     grid->addLayout(buttonRow, row, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     connect(&muc_, &MailUC::OnSendComplete, this, &EmailFrame::SendComplete);
 }
 
