@@ -114,7 +114,9 @@ void EmailFrame::LoadEmailFields() {
     tMail_[Server]->setText(defServ.isEmpty() ? muc_.DefServer() : defServ);
     tMail_[UserName]->setText(Setting(store_, "DefUser"));
     const QString defPass = Setting(store_, "DefPass");
-    if (!defPass.isEmpty())
+    if (const std::optional<QString> kept = passwords_.Read())
+        tMail_[Password]->setText(*kept);
+    else if (!defPass.isEmpty())
         tMail_[Password]->setText(DecodePassword(defPass));
     for (const auto& [box, key] :
          {std::pair{comboMail_[To], "To10"}, std::pair{comboMail_[From], "From10"}}) {
@@ -230,7 +232,10 @@ void EmailFrame::SaveEmailFields() {
         if (!text.isEmpty())
             store_.write(SettingsStore::kSettings, key, text);
     }
-    store_.write(SettingsStore::kSettings, "DefPass", EncodePassword(tMail_[Password]->text().trimmed()));
+    // Kept in the desktop's secret store where there is one; only otherwise in the settings.
+    const QString password = tMail_[Password]->text().trimmed();
+    store_.write(SettingsStore::kSettings, "DefPass",
+                 passwords_.Write(password) ? QString() : EncodePassword(password));
     // The password is only encoded: nobody but the user may read the file.
     store_.RestrictToOwner();
 }

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Dialogs.h"
 #include "MailUC.h"
+#include "PasswordStore.h"
 #include "SettingsStore.h"
 
 #include <QGroupBox>
@@ -30,6 +31,8 @@ public:
     QString PrepareCurrentPage();
 
     MailUC& MUC() { return muc_; }
+    // Where the password is kept when the desktop has a secret store (tests name their own entry).
+    void SetPasswordStore(const PasswordStore& store) { passwords_ = store; }
     QComboBox* ComboMail(int index) const { return comboMail_[index]; }
     QLineEdit* TMail(int index) const { return tMail_[index]; }
     QLabel* TStat() const { return tStat_; }
@@ -52,6 +55,7 @@ private:
     SettingsStore& store_;
     Dialogs& dialogs_;
     MailUC muc_;
+    PasswordStore passwords_;
     bool busy_ = false;
     std::array<QComboBox*, 2> comboMail_{};
     std::array<QLineEdit*, 6> tMail_{};

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,7 @@ protected:
         page.write("<HTML><BODY>Grüße 🎂</BODY></HTML>");
         page.close();
         frame_ = new EmailFrame(state_, store_, dialogs_, &host_);
+        frame_->SetPasswordStore(PasswordStore("KVPLS2-test-" + QFileInfo(dir_.path()).fileName()));
         host_.show();
         frame_->Open();
     }
@@ -156,6 +158,31 @@ TEST_F(EmailWindow, SuccessfulSendRemembersAndSaveCopyWritesTheEml) {
     frame_->TMail(3)->clear();
     EXPECT_EQ(SendAndWait(), " Email sent.");
     EXPECT_TRUE(second.message().contains("Subject: First subject\r\n"));
+}
+
+// Runs where the desktop offers a secret store (CTest starts one for mail_secret_store_test).
+TEST_F(EmailWindow, PasswordGoesToTheSecretStoreWhereOneRuns) {
+    const PasswordStore probe("KVPLS2-test-probe");
+    if (!probe.Write("probe"))
+        GTEST_SKIP() << "no secret store runs here";
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    frame_->TMail(5)->setText("pässword");
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_EQ(Setting("DefPass"), "") << "the settings file holds no trace of it";
+    frame_->TMail(5)->clear();
+    frame_->Open();
+    EXPECT_EQ(frame_->TMail(5)->text(), "pässword");
+}
+
+TEST_F(EmailWindow, PasswordIsEncodedInTheSettingsWithoutASecretStore) {
+    if (PasswordStore("KVPLS2-test-probe").Write("probe"))
+        GTEST_SKIP() << "a secret store runs here";
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    frame_->TMail(5)->setText("pä");
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_EQ(Setting("DefPass"), "112.195.164");
 }
 
 TEST_F(EmailWindow, SaveCopyAsksBeforeReplacingAndCancelKeepsTheFile) {
