@@ -52,6 +52,42 @@ TEST(MimeMessage, PageWithoutPicturesHasBoundaryAOnly) {
             .hasMatch());
 }
 
+TEST(MimeMessage, AsciiPageWithoutPicturesIsTheWholeLayout) {
+    MailUC mail;
+    Fill(mail);
+    mail.SetFromName("Anna");
+    mail.PrepareEmail("  <P ALIGN=\"center\">Hi</P>  ", {});
+    QByteArray eml = mail.BuildMessageText(MailUC::Rendering::EmlFile);
+    eml.replace(QRegularExpression("Date: [^\r]*").match(QString::fromLatin1(eml)).captured(0).toLatin1(),
+                "Date: X");
+    EXPECT_EQ(eml.toStdString(), "FROM: Anna<anna@example.org>\r\n"
+                                 "TO: Ben<ben@example.org>\r\n"
+                                 "Subject: Card\r\n"
+                                 "Date: X\r\n"
+                                 "MIME-Version: 1.0\r\n"
+                                 "Content-Type: multipart/alternative;\r\n"
+                                 "\tboundary=\"PLS2_A_3435FE2_6617A_AA\"\r\n"
+                                 "X-Mailer: Pageloft Studio v. 2\r\n"
+                                 "\r\n"
+                                 "--PLS2_A_3435FE2_6617A_AA\r\n"
+                                 "Content-Type: text/plain;\r\n"
+                                 "\tcharset=\"utf-8\"\r\n"
+                                 "Content-Transfer-Encoding: quoted-printable\r\n"
+                                 "\r\n"
+                                 "This is a web greeting message made with Pageloft Studio.\r\n"
+                                 "It may only be viewed as HTML email, but your email program\r\n"
+                                 "does not appear to read HTML format.\r\n"
+                                 "\r\n"
+                                 "--PLS2_A_3435FE2_6617A_AA\r\n"
+                                 "Content-Type: text/html;\r\n"
+                                 "\tcharset=\"utf-8\"\r\n"
+                                 "Content-Transfer-Encoding: quoted-printable\r\n"
+                                 "\r\n"
+                                 "<P ALIGN=3D\"center\">Hi</P>\r\n"
+                                 "\r\n"
+                                 "--PLS2_A_3435FE2_6617A_AA--\r\n");
+}
+
 TEST(MimeMessage, EmlFileHasUpperCaseFieldsNoMessageIdAndItsOwnEnd) {
     MailUC mail;
     Fill(mail);

@@ -127,6 +127,19 @@ TEST(SmtpSession, LoginNameIsTheSenderBeforeTheAtWhenNoneIsGiven) {
     EXPECT_EQ(sent.value(3), QString("pässword").toUtf8().toBase64());
 }
 
+TEST(SmtpSession, LinesStartingWithADotAreStuffedOnTheWireButNotInTheEmlFile) {
+    ScriptedSmtpServer server({});
+    MailUC mail;
+    FillMessage(mail, QString("127.0.0.1:%1").arg(server.port()), "<P>one\n.two\n..three</P>");
+    QString error;
+    ASSERT_EQ(mail.ConnectAndSend(error), MailUC::kConnected);
+    ASSERT_TRUE(WaitForSendEnd(mail).success);
+    EXPECT_TRUE(server.message().contains("<P>one\r\n..two\r\n...three</P>\r\n"))
+        << server.message().toStdString();
+    const QByteArray eml = mail.EmailFileText();
+    EXPECT_TRUE(eml.contains("<P>one\r\n.two\r\n..three</P>\r\n")) << eml.toStdString();
+}
+
 TEST(SmtpSession, PlainLoginCarriesNameNameAndPassword) {
     MailUC mail;
     mail.SetFromEmail("anna@example.org");
