@@ -1,6 +1,7 @@
 #include "FWeb.h"
 
 #include "EditingCommands.h"
+#include "EmailFrame.h"
 #include "FOps.h"
 #include "FontControls.h"
 #include "ModFileOps.h"
@@ -281,6 +282,7 @@ bool FWeb::QuitProgram() {
         return false;
     recoveryTimer_.stop();
     fOps_->hide();
+    fOps_->EmailWindow().MUC().CloseDown();
     jWB_->UnHook();
     DeleteTree(state_.WorkFolder);
     workspace_->Recovery().RemoveAll();

@@ -192,6 +192,18 @@ TEST(SmtpSession, RefusedConnectionGivesTextAndNumber) {
     EXPECT_EQ(end.message.toStdString(), std::string(NumberedText(163)) + "10061");
 }
 
+TEST(SmtpSession, UnknownHostGives162) {
+    MailUC mail;
+    mail.SetTimeout(15'000);
+    FillMessage(mail, "no-such-host.invalid");
+    QString error;
+    ASSERT_EQ(mail.ConnectAndSend(error), MailUC::kConnected);
+    const SendEnd end = WaitForSendEnd(mail, 30'000);
+    ASSERT_TRUE(end.finished);
+    EXPECT_FALSE(end.success);
+    EXPECT_EQ(end.message.toStdString(), std::string(NumberedText(162)));
+}
+
 TEST(SmtpSession, OfflineGives152WithoutTouchingTheNetwork) {
     ScriptedSmtpServer server({});
     MailUC mail;
