@@ -81,15 +81,14 @@ QByteArray WrapBodyLines(const QByteArray& text) {
     qsizetype at = 0;
     while (true) {
         const QByteArray chunk = text.mid(at, kLineWindow);
+        // Every break is soft, also after a tag: a real line break there would put a blank into the card's
+        // text where the page has none.
         qsizetype cut = chunk.lastIndexOf('>') + 1;
-        if (cut > 0) {
-            out += chunk.left(cut) + kBreak;
-        } else {
+        if (cut <= 0)
             cut = chunk.lastIndexOf(' ') + 1;
-            if (cut <= 0)
-                cut = HardCut(chunk);
-            out += chunk.left(cut) + "=" + kBreak;
-        }
+        if (cut <= 0)
+            cut = HardCut(chunk);
+        out += chunk.left(cut) + "=" + kBreak;
         at += cut;
         const qsizetype left = text.size() - at;
         if (left <= 0)

@@ -119,7 +119,7 @@ TEST(MimeMessage, BackgroundAndTwoPicturesGiveThreePartsReferredToByIdentifier) 
     }
     EXPECT_TRUE(QRegularExpression("<BODY BACKGROUND=3D\"cid:" + kIdPattern + "\"><img SRC=3D\"cid:" +
                                    kIdPattern + "\"><IMG SRC=3D\"cid:" + kIdPattern + "\"></BODY>")
-                    .match(QString(body).remove("\r\n"))
+                    .match(QString(body).remove("=\r\n"))
                     .hasMatch())
         << body.toStdString();
     const QByteArray text = mail.BuildMessageText(MailUC::Rendering::Smtp);
@@ -212,7 +212,7 @@ TEST(MimeText, Base64DecodesLoginPrompts) {
 TEST(MimeText, WrappingBreaksAfterTagsAndBlanks) {
     EXPECT_EQ(WrapBodyLines(QByteArray(75, 'a')), QByteArray(75, 'a'));
     const QByteArray tags = QByteArray(60, 'a') + "<B>" + QByteArray(20, 'b');
-    EXPECT_EQ(WrapBodyLines(tags), QByteArray(60, 'a') + "<B>\r\n" + QByteArray(20, 'b'));
+    EXPECT_EQ(WrapBodyLines(tags), QByteArray(60, 'a') + "<B>=\r\n" + QByteArray(20, 'b'));
     const QByteArray words = QByteArray(50, 'a') + " " + QByteArray(40, 'b');
     EXPECT_EQ(WrapBodyLines(words), QByteArray(50, 'a') + " =\r\n" + QByteArray(40, 'b'));
     EXPECT_EQ(WrapBodyLines(QByteArray(150, 'c')),

@@ -2,7 +2,7 @@
 
 check_message.py MESSAGE PAGE SUBJECT PICTURE... : prints OK and ends with 0, or prints what differs and ends
 with 1. The HTML part must decode to the page's bytes with each SRC="name" pointing at the Content-ID of the
-picture part of that name (line breaks aside: the body is wrapped); each picture part must decode to its file.
+picture part of that name; each picture part must decode to its file.
 """
 import email
 import email.policy
@@ -42,10 +42,9 @@ for name, content_id in ids.items():
     expected = expected.replace(f'SRC="{name}"'.encode(), f'SRC="cid:{content_id}"'.encode())
 
 
-def flat(text):
-    return text.replace(b"\r", b"").replace(b"\n", b"")
-
-
-if flat(html) != flat(expected):
+# The page's own line breaks travel as CR LF (RFC 2045 canonical text), and the part ends with one; nothing
+# else may differ.
+expected = expected.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n") + b"\r\n"
+if html != expected:
     fail(f"html differs:\n{html!r}\n{expected!r}")
 print("OK")
