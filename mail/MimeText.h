@@ -14,9 +14,9 @@ QByteArray Base64Encode(const QByteArray& source, Base64Wrap wrap);
 // Characters outside the alphabet are skipped.
 QByteArray Base64Decode(const QByteArray& text);
 
-// Breaks a body of 76 characters or more into lines: after the last ">" of each 70 characters (a real line
-// break), else after the last blank, else after 70 characters (soft breaks, "=" at the line end). A soft
-// break never splits a "=XX" escape or a CR LF pair.
+// Breaks a body of 76 characters or more into lines: after the last ">" of each 70 characters, else after the
+// last blank, else after 70 characters. Every break is soft ("=" at the line end), so the part decodes to the
+// page's own bytes; a break never splits a "=XX" escape or a CR LF pair.
 QByteArray WrapBodyLines(const QByteArray& text);
 
 // The page's HTML before its picture references are given their identifiers: outer blanks removed, line
