@@ -404,7 +404,7 @@ void MailUC::Reply(int code, const QByteArray& block) {
             EndDialogue(false, blockText);
             return;
         }
-        ReplyToEhlo(block);
+        ReplyToEhlo();
         break;
     case StartTls:
         if (code != 220) {
@@ -462,8 +462,7 @@ void MailUC::Reply(int code, const QByteArray& block) {
     }
 }
 
-void MailUC::ReplyToEhlo(const QByteArray& block) {
-    Q_UNUSED(block);
+void MailUC::ReplyToEhlo() {
     for (const QByteArray& line : replyText_.split('\n')) {
         const QByteArray keyword = line.mid(4).trimmed().toUpper();
         if (keyword.startsWith("SIZE "))

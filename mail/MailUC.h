@@ -102,7 +102,7 @@ private:
     void Send(const QByteArray& line);
     void ReadReplies();
     void Reply(int code, const QByteArray& block);
-    void ReplyToEhlo(const QByteArray& block);
+    void ReplyToEhlo();
     void SendMailFrom();
     void SocketError();
     void EndDialogue(bool success, const QString& message);
