@@ -2,12 +2,13 @@
 
 #include "AppState.h"
 #include "Dialogs.h"
-#include "GiftletBuilder.h"
 #include "SettingsStore.h"
 
 #include <QWidget>
-#include <array>
 
+class EmailFrame;
+class GiftletFrame;
+class OpenProjectFrame;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -15,7 +16,8 @@ class QPushButton;
 class SavedProjects;
 
 // The operations window. It shows one of its frames at a time: 0 the Giftlet window, 1 the list of saved
-// projects, 2 the e-mail window. Its close box only hides it.
+// projects, 2 the e-mail window. Each frame is its subsystem's own widget; this window only creates, switches
+// and places them. Its close box only hides it.
 class FOps : public QWidget {
     Q_OBJECT
 
@@ -31,11 +33,17 @@ public:
     // Fills the list of saved projects and shows the window with it; tells the user when there are none.
     void ShowSavedProjects();
 
-    QListWidget* BoxProj() const { return boxProj_; }
-    QPushButton* bOpenProj(int index) const { return bOpenProj_[index]; }
-    QLineEdit* tMakePath() const { return tMakePath_; }
-    QLineEdit* tMakeFileName() const { return tMakeFileName_; }
-    QPushButton* bCreate(int index) const { return bCreate_[index]; }
+    // Shows the e-mail window for the current page file. The caller saves the page first.
+    void ShowEmailWindow();
+
+    GiftletFrame& GiftletWindow() const { return *frGiftlet_; }
+    OpenProjectFrame& OpenProjectWindow() const { return *frOpenProject_; }
+    EmailFrame& EmailWindow() const { return *frEmail_; }
+    QListWidget* BoxProj() const;
+    QPushButton* bOpenProj(int index) const;
+    QLineEdit* tMakePath() const;
+    QLineEdit* tMakeFileName() const;
+    QPushButton* bCreate(int index) const;
 
 signals:
     // A saved project was opened: the main window shows its page 1 and its name.
@@ -45,30 +53,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildOpenProjectFrame();
-    void BuildGiftletFrame();
-    // Runs a command of the window unless another one is still running.
-    void Guarded(void (FOps::*command)());
     void ShowOpsWindow(Mode mode);
-    void MakeGiftlet();
-    void BrowseGiftletFolder();
-    void TestGiftlet(const QString& folder, const QString& name);
-    void OpenSelected();
-    void DeleteSelected();
-    QString Selected() const;
 
-    AppState& state_;
-    SettingsStore& store_;
-    Dialogs& dialogs_;
-    SavedProjects& projects_;
-    GiftletBuilder builder_;
-    bool busy_ = false;
     bool placed_ = false;
-    QGroupBox* frGiftlet_;
-    QLineEdit* tMakePath_;
-    QLineEdit* tMakeFileName_;
-    std::array<QPushButton*, 3> bCreate_{};
-    QGroupBox* frOpenProject_;
-    QListWidget* boxProj_;
-    std::array<QPushButton*, 3> bOpenProj_{};
+    GiftletFrame* frGiftlet_;
+    OpenProjectFrame* frOpenProject_;
+    EmailFrame* frEmail_;
 };

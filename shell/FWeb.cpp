@@ -1,6 +1,7 @@
 #include "FWeb.h"
 
 #include "EditingCommands.h"
+#include "EmailFrame.h"
 #include "FOps.h"
 #include "FontControls.h"
 #include "ModFileOps.h"
@@ -24,10 +25,10 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 
 // Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mViewSource", "mPicEditor", "mOpenIcoEd", "mEmail",   "mSettings",
+constexpr const char* kNotYetOffered[] = {"mViewSource", "mPicEditor", "mOpenIcoEd", "mSettings",
                                           "mThemesMain", "mQuikTip",   "mPLSHelp",   "mAboutPLS"};
-// And so do the toolbar pictures of the same commands: picture editor, icon editor, e-mail.
-constexpr int kPicturesNotYetOffered[] = {5, 6, 7};
+// And so do the toolbar pictures of the same commands: picture editor, icon editor.
+constexpr int kPicturesNotYetOffered[] = {5, 6};
 
 } // namespace
 
@@ -105,6 +106,7 @@ void FWeb::ConnectCommands() {
     on("mNewProject", [this] { ToolPicture(1); });
     on("mRefresh", [this] { workspace_->Refresh(); });
     on("mMakePack", [this] { ToolPicture(8); });
+    on("mEmail", [this] { ToolPicture(7); });
     for (const char* name : kNotYetOffered)
         menus_->Enable(name, false);
     for (int picture : kPicturesNotYetOffered)
@@ -153,6 +155,10 @@ void FWeb::ToolPicture(int index) {
         break;
     case 4:
         Guarded([this] { workspace_->DeleteCurrentPage(); });
+        break;
+    case 7:
+        if (workspace_->SaveCurrentPage())
+            fOps_->ShowEmailWindow();
         break;
     case 8:
         if (workspace_->SaveCurrentPage())
@@ -276,6 +282,7 @@ bool FWeb::QuitProgram() {
         return false;
     recoveryTimer_.stop();
     fOps_->hide();
+    fOps_->EmailWindow().MUC().CloseDown();
     jWB_->UnHook();
     DeleteTree(state_.WorkFolder);
     workspace_->Recovery().RemoveAll();

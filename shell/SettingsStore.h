@@ -14,6 +14,8 @@ public:
 
     QString read(const QString& section, const QString& key, const QString& defaultValue) const;
     void write(const QString& section, const QString& key, const QString& value);
+    // Makes the file readable and writable by its owner only.
+    void RestrictToOwner();
 
     static constexpr const char* kSettings = "settings";
     static constexpr const char* kCustColors = "settings/CustColors";

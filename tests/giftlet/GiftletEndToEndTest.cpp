@@ -3,6 +3,7 @@
 // PATH. The 32-bit stub needs a kernel that runs 32-bit programs; where it does not, that row is skipped, and
 // the same Giftlet assembled from the stub's 64-bit build always runs.
 #include "ArchiveListing.h"
+#include "GiftletBuilder.h"
 #include "GiftletResources.h"
 #include "GiftletWindowFixture.h"
 

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -254,6 +255,19 @@ TEST_F(FWebTest, SaveReopenAndDeleteAProject) {
     EXPECT_FALSE(FolderExists(trip));
 }
 
+TEST_F(FWebTest, EmailCommandAndPictureSevenOpenTheEmailWindowOverTheSavedPage) {
+    QFile::remove(state_.WorkFolder + "/wgcard.html");
+    Trigger("mEmail");
+    FOps& ops = window_.Ops();
+    EXPECT_TRUE(ops.isVisible());
+    EXPECT_EQ(ops.windowTitle(), "Email Current Page");
+    EXPECT_TRUE(FileExists(state_.WorkFolder + "/wgcard.html"));
+    ops.hide();
+    emit window_.Tools().pictureClicked(7);
+    EXPECT_TRUE(ops.isVisible());
+    EXPECT_EQ(ops.windowTitle(), "Email Current Page");
+}
+
 TEST_F(FWebTest, CreateGiftletFileOpensTheGiftletWindow) {
     Trigger("mMakePack");
     FOps& ops = window_.Ops();
@@ -415,7 +429,7 @@ TEST_F(FWebTest, NewProjectInASavedProjectKeepsTheEditsOfItsPage) {
 TEST_F(FWebTest, ToolbarPicturesOfMissingWindowsAreGreyedLikeTheirMenuItems) {
     ToolStrip& tools = window_.Tools();
     QSignalSpy clicked(&tools, &ToolStrip::pictureClicked);
-    const std::pair<int, const char*> pairs[] = {{5, "mPicEditor"}, {6, "mOpenIcoEd"}, {7, "mEmail"}};
+    const std::pair<int, const char*> pairs[] = {{5, "mPicEditor"}, {6, "mOpenIcoEd"}};
     for (const auto& [picture, item] : pairs) {
         SCOPED_TRACE(item);
         EXPECT_FALSE(tools.ImTool(picture)->isEnabled());
@@ -425,6 +439,7 @@ TEST_F(FWebTest, ToolbarPicturesOfMissingWindowsAreGreyedLikeTheirMenuItems) {
     }
     EXPECT_EQ(clicked.size(), 0);
     EXPECT_TRUE(tools.ImTool(8)->isEnabled());
+    EXPECT_TRUE(tools.ImTool(7)->isEnabled());
     EXPECT_TRUE(tools.ImTool(0)->isEnabled());
 }
 

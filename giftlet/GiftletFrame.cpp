@@ -1,0 +1,114 @@
+#include "GiftletFrame.h"
+
+#include "GiftletNames.h"
+#include "ModFileOps.h"
+#include "NumberedTexts.h"
+
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+constexpr const char* kDefaultGiftletName = "Greeting.exe";
+
+QString Text(int id) {
+    return QString::fromUtf8(NumberedText(id).data());
+}
+
+} // namespace
+
+GiftletFrame::GiftletFrame(AppState& state, SettingsStore& store, Dialogs& dialogs, QWidget* parent)
+    : QGroupBox("  Create Giftlet File  ", parent), state_(state), store_(store), dialogs_(dialogs),
+      builder_(state, store) {
+    setObjectName("FrOps_0");
+    tMakePath_ = new QLineEdit(this);
+    tMakePath_->setObjectName("tMakePath");
+    tMakeFileName_ = new QLineEdit(kDefaultGiftletName, this);
+    tMakeFileName_->setObjectName("tMakeFileName");
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("Create giftlet file", this), 0, 0, 1, 3);
+    grid->addWidget(new QLabel("Make giftlet file in:", this), 1, 0, 1, 3);
+    grid->addWidget(tMakePath_, 2, 0, 1, 3);
+    grid->addWidget(new QLabel("File name:", this), 3, 0, 1, 3);
+    grid->addWidget(tMakeFileName_, 4, 0, 1, 3);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"OK", "Make package file now - in folder and with name as entered here."},
+        {"Browse", "Browse to choose location for making package file."},
+        {"Close", "Close window."}};
+    for (int i = 0; i < 3; ++i) {
+        bCreate_[i] = new QPushButton(buttons[i].first, this);
+        bCreate_[i]->setObjectName(QString("bCreate_%1").arg(i));
+        bCreate_[i]->setToolTip(buttons[i].second);
+        grid->addWidget(bCreate_[i], 5, i);
+    }
+    connect(bCreate_[0], &QPushButton::clicked, this, [this] { Guarded(&GiftletFrame::MakeGiftlet); });
+    connect(bCreate_[1], &QPushButton::clicked, this,
+            [this] { Guarded(&GiftletFrame::BrowseGiftletFolder); });
+    connect(bCreate_[2], &QPushButton::clicked, this, [this] {
+        if (!busy_)
+            emit closeRequested();
+    });
+}
+
+void GiftletFrame::Guarded(void (GiftletFrame::*command)()) {
+    if (busy_)
+        return;
+    busy_ = true;
+    (this->*command)();
+    busy_ = false;
+}
+
+void GiftletFrame::Open() {
+    tMakePath_->setText(state_.GiftletFolder);
+    tMakeFileName_->setText(store_.read(SettingsStore::kSettings, "GreetName", kDefaultGiftletName));
+}
+
+void GiftletFrame::MakeGiftlet() {
+    const QString name = GiftletFileName(tMakeFileName_->text());
+    const QString folder = GiftletFolderPath(tMakePath_->text());
+    if (!FolderExists(folder)) {
+        dialogs_.MessageBox("Folder path for giftlet file is not valid.", MessageButtons::Ok,
+                            MessageIcon::Information);
+        return;
+    }
+    const QString target = folder + "/" + name;
+    // The existing file is only replaced once the new one is complete.
+    if (FileExists(target) && dialogs_.MessageBox("File exists. Replace it?", MessageButtons::OkCancel,
+                                                  MessageIcon::Question) != MessageAnswer::Ok)
+        return;
+    const GiftletOutcome built = builder_.BuildGiftlet(folder, name);
+    if (built.code != GiftletResult::Written) {
+        dialogs_.MessageBox(Text(127 + int(built.code)), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    if (dialogs_.MessageBox(GiftletCreatedQuestion(target, built.size), MessageButtons::YesNo,
+                            MessageIcon::Question) == MessageAnswer::Yes)
+        TestGiftlet(folder, name);
+    store_.write(SettingsStore::kSettings, "GreetName", name);
+}
+
+void GiftletFrame::TestGiftlet(const QString& folder, const QString& name) {
+    const QString target = folder + "/" + name;
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
+        return;
+    if (QProcess::startDetached(target, {}, folder))
+        return;
+    dialogs_.MessageBox("Test of file failed. Try testing the file by hand.", MessageButtons::Ok,
+                        MessageIcon::Information);
+}
+
+void GiftletFrame::BrowseGiftletFolder() {
+    const QString folder = dialogs_.BrowseForFolder(Text(126), this);
+    if (!FolderExists(folder)) {
+        dialogs_.MessageBox("Error. Folder does not exist.", MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    tMakePath_->setText(folder);
+    state_.GiftletFolder = folder;
+    store_.write(SettingsStore::kSettings, "CardFol", folder);
+}

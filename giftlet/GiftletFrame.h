@@ -1,0 +1,47 @@
+#pragma once
+
+#include "AppState.h"
+#include "Dialogs.h"
+#include "GiftletBuilder.h"
+#include "SettingsStore.h"
+
+#include <QGroupBox>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+// The Giftlet window's frame: the folder and file name of the Giftlet, with OK, Browse and Close.
+class GiftletFrame : public QGroupBox {
+    Q_OBJECT
+
+public:
+    GiftletFrame(AppState& state, SettingsStore& store, Dialogs& dialogs, QWidget* parent);
+
+    // Fills the Giftlet folder and the last Giftlet file name; the host window then shows it.
+    void Open();
+
+    QLineEdit* tMakePath() const { return tMakePath_; }
+    QLineEdit* tMakeFileName() const { return tMakeFileName_; }
+    QPushButton* bCreate(int index) const { return bCreate_[index]; }
+
+signals:
+    // Close was clicked: the host window hides.
+    void closeRequested();
+
+private:
+    // Runs a command of the frame unless another one is still running.
+    void Guarded(void (GiftletFrame::*command)());
+    void MakeGiftlet();
+    void BrowseGiftletFolder();
+    void TestGiftlet(const QString& folder, const QString& name);
+
+    AppState& state_;
+    SettingsStore& store_;
+    Dialogs& dialogs_;
+    GiftletBuilder builder_;
+    bool busy_ = false;
+    QLineEdit* tMakePath_;
+    QLineEdit* tMakeFileName_;
+    std::array<QPushButton*, 3> bCreate_{};
+};

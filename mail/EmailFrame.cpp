@@ -1,0 +1,265 @@
+#include "EmailFrame.h"
+
+#include "AddressLists.h"
+#include "ModFileOps.h"
+#include "NumberedTexts.h"
+#include "PageFileOutput.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace {
+
+QString Text(int id) {
+    const std::string_view text = NumberedText(id);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+enum Field { ToName = 0, FromName = 1, Server = 2, Subject = 3, UserName = 4, Password = 5 };
+enum Address { To = 0, From = 1 };
+
+QString Setting(const SettingsStore& store, const char* key) {
+    return store.read(SettingsStore::kSettings, key, {});
+}
+
+} // namespace
+
+EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dialogs, QWidget* parent)
+    : QGroupBox("  Send Page as HTML Email  ", parent), state_(state), store_(store), dialogs_(dialogs) {
+    setObjectName("FrOps_2");
+    auto* grid = new QGridLayout(this);
+    const char* addressLabels[] = {"To:", "From:"};
+    const char* fieldLabels[] = {"Optional \"To\" name:",
+                                 "Optional \"From\" name:",
+                                 "Server:",
+                                 "Subject:",
+                                 "Username if not same as \"From\" email name:",
+                                 "Password if necessary:"};
+    int row = 0;
+    for (int i = 0; i < 2; ++i) {
+        comboMail_[i] = new QComboBox(this);
+        comboMail_[i]->setObjectName(QString("ComboMail_%1").arg(i));
+        comboMail_[i]->setEditable(true);
+        comboMail_[i]->setInsertPolicy(QComboBox::NoInsert);
+        tMail_[i] = new QLineEdit(this);
+        tMail_[i]->setObjectName(QString("TMail_%1").arg(i));
+        grid->addWidget(new QLabel(addressLabels[i], this), row, 0);
+        grid->addWidget(comboMail_[i], row, 1);
+        grid->addWidget(new QLabel(fieldLabels[i], this), row, 2);
+        grid->addWidget(tMail_[i], row, 3);
+        ++row;
+    }
+    for (int i = 2; i < 6; ++i) {
+        tMail_[i] = new QLineEdit(this);
+        tMail_[i]->setObjectName(QString("TMail_%1").arg(i));
+        grid->addWidget(new QLabel(fieldLabels[i], this), row + (i - 2) / 2, (i % 2) * 2);
+        grid->addWidget(tMail_[i], row + (i - 2) / 2, (i % 2) * 2 + 1);
+    }
+    tMail_[Password]->setEchoMode(QLineEdit::Password);
+    row += 2;
+    tStat_ = new QLabel(this);
+    tStat_->setObjectName("TStat");
+    tStat_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    tStat_->setWordWrap(true);
+    grid->addWidget(tStat_, row++, 0, 1, 4);
+    auto* note =
+        new QLabel("Fill in relevant fields and click \"Send\". Note that large pictures are not suitable "
+                   "for email. See Help for more info.",
+                   this);
+    note->setWordWrap(true);
+    grid->addWidget(note, row, 0, 1, 3);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Send", "Send current page as email."},
+        {"Close", "Close window."},
+        {"Save Copy", "Save a copy of this email as a file."}};
+    auto* buttonRow = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        bEmail_[i] = new QPushButton(buttons[i].first, this);
+        bEmail_[i]->setObjectName(QString("bEmail_%1").arg(i));
+        bEmail_[i]->setToolTip(buttons[i].second);
+        buttonRow->addWidget(bEmail_[i]);
+        connect(bEmail_[i], &QPushButton::clicked, this, [this, i] { Click(i); });
+    }
+    grid->addLayout(buttonRow, row, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    connect(&muc_, &MailUC::OnSendComplete, this, &EmailFrame::SendComplete);
+}
+
+void EmailFrame::Open() {
+    LoadEmailFields();
+    tStat_->clear();
+    QString error;
+    if (muc_.StartUp(error) != MailUC::kConnected)
+        SetStatus(error + " ");
+}
+
+void EmailFrame::SetStatus(const QString& text) {
+    tStat_->setText(text);
+}
+
+void EmailFrame::LoadEmailFields() {
+    comboMail_[To]->clear();
+    comboMail_[From]->clear();
+    const QString defEmail = Setting(store_, "DefEmail");
+    comboMail_[From]->setEditText(defEmail.isEmpty() ? muc_.DefEmail() : defEmail);
+    const QString defName = Setting(store_, "DefName");
+    tMail_[FromName]->setText(defName.isEmpty() ? muc_.DefFrom() : defName);
+    const QString defServ = Setting(store_, "DefServ");
+    tMail_[Server]->setText(defServ.isEmpty() ? muc_.DefServer() : defServ);
+    tMail_[UserName]->setText(Setting(store_, "DefUser"));
+    const QString defPass = Setting(store_, "DefPass");
+    if (const std::optional<QString> kept = passwords_.Read())
+        tMail_[Password]->setText(*kept);
+    else if (!defPass.isEmpty())
+        tMail_[Password]->setText(DecodePassword(defPass));
+    for (const auto& [box, key] :
+         {std::pair{comboMail_[To], "To10"}, std::pair{comboMail_[From], "From10"}}) {
+        const QString stored = Setting(store_, key);
+        if (!stored.isEmpty())
+            box->addItems(stored.split('*'));
+    }
+    // The lists must not replace what the boxes show.
+    comboMail_[To]->setEditText(QString());
+    comboMail_[From]->setEditText(defEmail.isEmpty() ? muc_.DefEmail() : defEmail);
+}
+
+void EmailFrame::Click(int index) {
+    if (busy_)
+        return;
+    busy_ = true;
+    switch (index) {
+    case 0:
+        Send();
+        break;
+    case 1:
+        Close();
+        break;
+    default:
+        SaveCopy();
+        break;
+    }
+    busy_ = false;
+}
+
+void EmailFrame::Send() {
+    if (!muc_.IsOnline()) {
+        dialogs_.MessageBox(Text(152), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    bEmail_[2]->setEnabled(false);
+    const QString to = comboMail_[To]->currentText().trimmed();
+    const QString from = comboMail_[From]->currentText().trimmed();
+    const QString server = tMail_[Server]->text().trimmed();
+    if (!IsEmailAddress(to) || !IsEmailAddress(from) || server.isEmpty()) {
+        dialogs_.MessageBox(Text(168), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    SetStatus(" Preparing to send email...");
+    muc_.SetFromEmail(from);
+    muc_.SetToEmail(to);
+    muc_.SetServer(server);
+    // An emptied box keeps what the control was given before.
+    const std::pair<Field, void (MailUC::*)(const QString&)> optional[] = {{ToName, &MailUC::SetToName},
+                                                                           {FromName, &MailUC::SetFromName},
+                                                                           {Subject, &MailUC::SetSubject},
+                                                                           {UserName, &MailUC::SetUserName},
+                                                                           {Password, &MailUC::SetPassword}};
+    for (const auto& [field, setter] : optional) {
+        const QString text = tMail_[field]->text().trimmed();
+        if (!text.isEmpty())
+            (muc_.*setter)(text);
+    }
+    const QString prepared = PrepareCurrentPage();
+    if (!prepared.isEmpty()) {
+        SetStatus(prepared + " ");
+        return;
+    }
+    SetStatus(" Sending email...");
+    QString error;
+    if (muc_.ConnectAndSend(error) != MailUC::kConnected)
+        SetStatus(error + " ");
+}
+
+QString EmailFrame::PrepareCurrentPage() {
+    if (!FileExists(state_.CurrentPageFile))
+        return "Error. Current page file not found.";
+    const RepairedPage page = FixPictureRefs(state_.CurrentPageFile);
+    if (page.html.isEmpty())
+        return "Error. Unable to read current page file.";
+    QStringList paths;
+    for (const QString& name : page.pictures)
+        paths.append(state_.ProjectFolder + "/" + name);
+    muc_.PrepareEmail(page.html, paths.join('*'));
+    return {};
+}
+
+void EmailFrame::SendComplete(bool success, const QString& message) {
+    if (success) {
+        SetStatus(" Email sent.");
+        if (window()->isVisible())
+            SaveEmailFields();
+    } else {
+        SetStatus(message + " ");
+    }
+    if (muc_.EmailAvailable())
+        bEmail_[2]->setEnabled(true);
+}
+
+QStringList EmailFrame::Entries(const QComboBox* box) {
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries.append(box->itemText(i));
+    return entries;
+}
+
+void EmailFrame::SaveEmailFields() {
+    const QString to = comboMail_[To]->currentText().trimmed();
+    const QString from = comboMail_[From]->currentText().trimmed();
+    store_.write(SettingsStore::kSettings, "To10",
+                 RecipientListAfterSend(Entries(comboMail_[To]), to).join('*'));
+    store_.write(SettingsStore::kSettings, "From10",
+                 SenderListAfterSend(Entries(comboMail_[From]), from).join('*'));
+    const std::pair<Field, const char*> kept[] = {
+        {FromName, "DefName"}, {Server, "DefServ"}, {UserName, "DefUser"}};
+    for (const auto& [field, key] : kept) {
+        const QString text = tMail_[field]->text().trimmed();
+        if (!text.isEmpty())
+            store_.write(SettingsStore::kSettings, key, text);
+    }
+    // Kept in the desktop's secret store where there is one; only otherwise in the settings.
+    const QString password = tMail_[Password]->text().trimmed();
+    store_.write(SettingsStore::kSettings, "DefPass",
+                 passwords_.Write(password) ? QString() : EncodePassword(password));
+    // The password is only encoded: nobody but the user may read the file.
+    store_.RestrictToOwner();
+}
+
+void EmailFrame::SaveCopy() {
+    if (!muc_.EmailAvailable()) {
+        dialogs_.MessageBox(Text(136), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    const QString path = dialogs_.SaveEmailDialog(window()->parentWidget(), "Save Email");
+    if (path.isEmpty())
+        return;
+    if (FileExists(path) && dialogs_.MessageBox("File exists. Replace it?", MessageButtons::OkCancel,
+                                                MessageIcon::Question) != MessageAnswer::Ok)
+        return;
+    // Written beside the target and swapped in when complete, so a failed write keeps the old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(muc_.EmailFileText()) < 0 || !file.commit())
+        dialogs_.MessageBox("The email could not be saved as " + path + ".", MessageButtons::Ok,
+                            MessageIcon::Information);
+}
+
+void EmailFrame::Close() {
+    bEmail_[2]->setEnabled(false);
+    muc_.CloseDown();
+    emit closeRequested();
+}

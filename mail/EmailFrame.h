@@ -1,0 +1,64 @@
+#pragma once
+
+#include "AppState.h"
+#include "Dialogs.h"
+#include "MailUC.h"
+#include "PasswordStore.h"
+#include "SettingsStore.h"
+
+#include <QGroupBox>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The e-mail window's frame: recipient, sender, server, subject and login, a status line, and Send, Close and
+// Save Copy. It sends the current page file through its mail control `MUC` and remembers recent addresses
+// and the account after a successful send.
+class EmailFrame : public QGroupBox {
+    Q_OBJECT
+
+public:
+    EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dialogs, QWidget* parent);
+
+    // Fills the fields, empties the status line and starts the mail control; the host window then shows it.
+    void Open();
+    void LoadEmailFields();
+    void SaveEmailFields();
+    // An error text, "" when the message is prepared.
+    QString PrepareCurrentPage();
+
+    MailUC& MUC() { return muc_; }
+    // Where the password is kept when the desktop has a secret store (tests name their own entry).
+    void SetPasswordStore(const PasswordStore& store) { passwords_ = store; }
+    QComboBox* ComboMail(int index) const { return comboMail_[index]; }
+    QLineEdit* TMail(int index) const { return tMail_[index]; }
+    QLabel* TStat() const { return tStat_; }
+    QPushButton* bEmail(int index) const { return bEmail_[index]; }
+
+signals:
+    // Close was clicked: the host window hides.
+    void closeRequested();
+
+private:
+    void Click(int index);
+    void Send();
+    void SaveCopy();
+    void Close();
+    void SendComplete(bool success, const QString& message);
+    void SetStatus(const QString& text);
+    static QStringList Entries(const QComboBox* box);
+
+    const AppState& state_;
+    SettingsStore& store_;
+    Dialogs& dialogs_;
+    MailUC muc_;
+    PasswordStore passwords_;
+    bool busy_ = false;
+    std::array<QComboBox*, 2> comboMail_{};
+    std::array<QLineEdit*, 6> tMail_{};
+    QLabel* tStat_;
+    std::array<QPushButton*, 3> bEmail_{};
+};

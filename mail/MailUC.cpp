@@ -1,0 +1,513 @@
+#include "MailUC.h"
+
+#include "MimeText.h"
+#include "NumberedTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInformation>
+#include <QNetworkProxyFactory>
+#include <QSslConfiguration>
+#include <QSslSocket>
+
+namespace {
+
+const QByteArray kBreak = "\r\n";
+const QByteArray kBoundaryA = "PLS2_A_3435FE2_6617A_AA";
+const QByteArray kBoundaryB = "PLS2_B_3435FE2_6617B_BB";
+constexpr quint16 kSmtpPort = 25;
+
+QString Text(int id) {
+    const std::string_view text = NumberedText(id);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+struct ServerAddress {
+    QString host;
+    quint16 port = kSmtpPort;
+};
+
+ServerAddress ParseServer(const QString& server) {
+    const qsizetype colon = server.lastIndexOf(':');
+    // One colon only: more are an IPv6 address without a port.
+    if (colon > 0 && server.indexOf(':') == colon) {
+        bool ok = false;
+        const uint port = server.mid(colon + 1).toUInt(&ok);
+        if (ok && port > 0 && port <= 65535)
+            return {server.left(colon), quint16(port)};
+    }
+    return {server, kSmtpPort};
+}
+
+// The error numbers the messages have always shown, for the failures a user meets.
+int ErrorNumber(QAbstractSocket::SocketError error) {
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return 10061;
+    case QAbstractSocket::SocketTimeoutError:
+        return 10060;
+    case QAbstractSocket::NetworkError:
+        return 10051;
+    case QAbstractSocket::SocketAccessError:
+        return 10013;
+    default:
+        return 10000 + int(error);
+    }
+}
+
+QByteArray TextPart(const QByteArray& boundary, const QByteArray& type, const QByteArray& body) {
+    return "--" + boundary + kBreak + "Content-Type: text/" + type + ";" + kBreak + "\tcharset=\"utf-8\"" +
+           kBreak + "Content-Transfer-Encoding: quoted-printable" + kBreak + kBreak + body;
+}
+
+bool ContainsNoCase(const QByteArray& text, const QByteArray& word) {
+    return text.toUpper().contains(word.toUpper());
+}
+
+} // namespace
+
+MailUC::MailUC(QObject* parent) : QObject(parent) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(kDefaultTimeoutMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        const int seconds = (timer_.interval() + 999) / 1000;
+        EndDialogue(false, connected_
+                               ? QString("The server did not answer within %1 seconds.").arg(seconds)
+                               : QString("No connection to the server within %1 seconds.").arg(seconds));
+    });
+}
+
+MailUC::~MailUC() {
+    DisConnect();
+}
+
+// ---- The message ----
+
+void MailUC::PrepareEmail(const QByteArray& html, const QString& picturePaths) {
+    emailAvailable_ = false;
+    QByteArray cidBody = CidReferences(html);
+    pictureParts_ = {QByteArray()};
+    const QString paths = picturePaths.trimmed();
+    if (!paths.isEmpty()) {
+        for (const QString& each : paths.split('*')) {
+            const QString path = each.trimmed();
+            if (QFileInfo(path).isFile())
+                pictureParts_.append(MakePicturePart(path, cidBody));
+        }
+    }
+    // Wrapped only now, so that no identifier is cut by a line break and no line grows past 76 characters.
+    htmlBody_ = WrapBodyLines(EscapeBody(cidBody));
+}
+
+QByteArray MailUC::MakePicturePart(const QString& path, QByteArray& cidBody) {
+    const QString fileName = QFileInfo(path).fileName();
+    const QByteArray name = fileName.toUtf8();
+    const QString tail = fileName.right(3);
+    const QByteArray subtype = tail.compare("PEG", Qt::CaseInsensitive) == 0 ? "jpg" : tail.toUtf8();
+    QByteArray id = NewUniqueId();
+    if (id.isEmpty()) {
+        id = name;
+    } else {
+        const QByteArray upperBody = cidBody.toUpper();
+        const QByteArray key = "CID:" + name.toUpper();
+        QByteArray out;
+        qsizetype from = 0;
+        for (qsizetype at = upperBody.indexOf(key); at >= 0; at = upperBody.indexOf(key, from)) {
+            out += cidBody.mid(from, at - from) + "cid:" + id;
+            from = at + key.size();
+        }
+        cidBody = out + cidBody.mid(from);
+    }
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return "--" + kBoundaryA + kBreak + "Content-Type: image/" + subtype + ";" + kBreak + "\tName=\"" +
+           HeaderText(fileName) + "\"" + kBreak + "Content-Transfer-Encoding: base64" + kBreak +
+           "Content-ID: <" + id + ">" + kBreak + kBreak + Base64Encode(bytes, Base64Wrap::Yes) + kBreak +
+           kBreak;
+}
+
+QByteArray MailUC::EmailFileText() const {
+    return emailAvailable_ ? BuildMessageText(Rendering::EmlFile) : QByteArray();
+}
+
+QByteArray MailUC::BuildMessageText(Rendering rendering) const {
+    const bool smtp = rendering == Rendering::Smtp;
+    const QByteArray space = smtp ? " " : "";
+    QByteArray text = (smtp ? "From: " : "FROM: ") + HeaderText(fromName_) + space + "<" +
+                      fromEmail_.toUtf8() + ">" + kBreak;
+    text += (smtp ? "To: " : "TO: ") + HeaderText(toName_) + space + "<" + toEmail_.toUtf8() + ">" + kBreak;
+    text += "Subject: " + HeaderText(subject_) + kBreak;
+    text += DateHeader() + kBreak;
+    if (smtp)
+        text += "Message-ID: <" + NewUniqueId() + "@" + ParseServer(server_).host.toUtf8() + ">" + kBreak;
+    text += "MIME-Version: 1.0" + kBreak;
+    const bool pictures = pictureParts_.size() > 1;
+    if (pictures) {
+        text += "Content-Type: multipart/related;" + kBreak + "\tboundary=\"" + kBoundaryA + "\";" + kBreak +
+                "\ttype=\"multipart/alternative\"" + kBreak + "X-Mailer: Pageloft Studio v. 2" + kBreak +
+                kBreak;
+        text += "--" + kBoundaryA + kBreak + "Content-Type: multipart/alternative;" + kBreak +
+                "\tboundary=\"" + kBoundaryB + "\"" + kBreak + kBreak;
+        text += TextPart(kBoundaryB, "plain", PlainTextBody());
+        text += TextPart(kBoundaryB, "html", htmlBody_ + kBreak + kBreak);
+        text += "--" + kBoundaryB + "--" + kBreak + kBreak;
+        for (const QByteArray& part : pictureParts_)
+            text += part;
+        text += "--" + kBoundaryA + "--";
+    } else {
+        text += "Content-Type: multipart/alternative;" + kBreak + "\tboundary=\"" + kBoundaryA + "\"" +
+                kBreak + "X-Mailer: Pageloft Studio v. 2" + kBreak + kBreak;
+        text += TextPart(kBoundaryA, "plain", PlainTextBody());
+        text += TextPart(kBoundaryA, "html", htmlBody_ + kBreak + kBreak);
+        text += "--" + kBoundaryA + "--" + kBreak;
+    }
+    if (smtp && pictures)
+        text += kBreak;
+    return text;
+}
+
+// ---- Login data ----
+
+void MailUC::SetUserName(const QString& text) {
+    userName_ = text.trimmed();
+    ComputeLogin();
+}
+
+void MailUC::SetPassword(const QString& text) {
+    password_ = text.trimmed();
+    ComputeLogin();
+}
+
+QString MailUC::LoginName() const {
+    return userName_.isEmpty() ? fromEmail_.section('@', 0, 0) : userName_;
+}
+
+void MailUC::ComputeLogin() {
+    const QByteArray user = LoginName().toUtf8();
+    const QByteArray password = password_.toUtf8();
+    userBase64_ = Base64Encode(user, Base64Wrap::No);
+    passwordBase64_ = Base64Encode(password, Base64Wrap::No);
+    plainLogin_ = user.isEmpty() || password.isEmpty()
+                      ? QByteArray()
+                      : Base64Encode(user + '\0' + user + '\0' + password, Base64Wrap::No);
+}
+
+// ---- Session ----
+
+int MailUC::StartUp(QString& errorText) {
+    Q_UNUSED(errorText);
+    // Qt's network layer needs no start-up of its own here.
+    startState_ = kConnected;
+    return startState_;
+}
+
+void MailUC::CloseDown() {
+    DisConnect();
+    startState_ = 0;
+    pending_.clear();
+    replyLines_.clear();
+    replyText_.clear();
+    htmlBody_.clear();
+    emailAvailable_ = false;
+    pictureParts_ = {QByteArray()};
+}
+
+void MailUC::ResetEmail() {
+    pending_.clear();
+    replyLines_.clear();
+    replyText_.clear();
+    DisConnect();
+}
+
+void MailUC::DisConnect() {
+    timer_.stop();
+    connected_ = false;
+    if (!socket_)
+        return;
+    QSslSocket* socket = socket_;
+    socket_ = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+bool MailUC::IsOnline() const {
+    if (onlineProbe_)
+        return onlineProbe_();
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return true;
+    return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+bool MailUC::IsConnectionProxy() const {
+    const ServerAddress address = ParseServer(server_);
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(
+        QNetworkProxyQuery(address.host, address.port, QString(), QNetworkProxyQuery::TcpSocket));
+    return !proxies.isEmpty() && proxies.first().type() != QNetworkProxy::NoProxy &&
+           proxies.first().type() != QNetworkProxy::DefaultProxy;
+}
+
+void MailUC::AddTrustedCertificates(const QList<QSslCertificate>& certificates) {
+    trusted_ += certificates;
+}
+
+int MailUC::CheckInput() const {
+    if (!IsOnline())
+        return 152;
+    if (IsConnectionProxy())
+        return 153;
+    if (server_.isEmpty())
+        return 154;
+    if (fromEmail_.isEmpty())
+        return 156;
+    if (!fromEmail_.contains('@'))
+        return 157;
+    if (toEmail_.isEmpty())
+        return 158;
+    if (!toEmail_.contains('@'))
+        return 159;
+    if (htmlBody_.isEmpty())
+        return 160;
+    return kConnected;
+}
+
+int MailUC::ConnectAndSend(QString& errorText) {
+    errorText.clear();
+    if (startState_ != kConnected) {
+        errorText = Text(147);
+        return 147;
+    }
+    ResetEmail();
+    const int checked = CheckInput();
+    if (checked != kConnected) {
+        errorText = Text(checked);
+        return checked;
+    }
+    ComputeLogin();
+    emailAvailable_ = true;
+    sizeLimit_ = 0;
+    sslErrors_.clear();
+
+    socket_ = new QSslSocket(this);
+    socket_->setProxy(QNetworkProxy::NoProxy);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(trusted_);
+    socket_->setSslConfiguration(tls);
+    state_ = Greeting;
+    connect(socket_, &QSslSocket::readyRead, this, &MailUC::ReadReplies);
+    connect(socket_, &QSslSocket::bytesWritten, this, [this] { timer_.start(); });
+    connect(socket_, &QSslSocket::errorOccurred, this, &MailUC::SocketError);
+    connect(socket_, &QSslSocket::sslErrors, this,
+            [this](const QList<QSslError>& errors) { sslErrors_ = errors; });
+    connect(socket_, &QSslSocket::encrypted, this, [this] {
+        if (state_ != StartTls)
+            return;
+        // RFC 3207 4.2: what the server said before the encryption counts no longer.
+        replyText_.clear();
+        state_ = Ehlo;
+        Send("EHLO " + LoginName().toUtf8());
+    });
+    const ServerAddress address = ParseServer(server_);
+    const bool implicitTls = address.port == implicitTlsPort_;
+    connect(socket_, implicitTls ? &QSslSocket::encrypted : &QSslSocket::connected, this, [this] {
+        connected_ = true;
+        timer_.start();
+        emit OnConnect();
+    });
+    connect(socket_, &QSslSocket::disconnected, this, [this] {
+        // A server may close right after it accepted the message and QUIT.
+        if (state_ == Quit)
+            EndDialogue(true, {});
+        else
+            EndDialogue(false, "The server closed the connection.");
+    });
+    timer_.start();
+    if (implicitTls)
+        socket_->connectToHostEncrypted(address.host, address.port);
+    else
+        socket_->connectToHost(address.host, address.port);
+    return kConnected;
+}
+
+void MailUC::SocketError() {
+    if (!socket_)
+        return;
+    const QAbstractSocket::SocketError error = socket_->error();
+    if (error == QAbstractSocket::HostNotFoundError) {
+        EndDialogue(false, Text(162));
+    } else if (error == QAbstractSocket::SslHandshakeFailedError) {
+        const QString reason =
+            sslErrors_.isEmpty() ? socket_->errorString() : sslErrors_.first().errorString();
+        EndDialogue(false, "The server's certificate is not valid; nothing was sent. " + reason);
+    } else if (!connected_) {
+        EndDialogue(false, Text(163) + QString::number(ErrorNumber(error)));
+    } else if (error == QAbstractSocket::RemoteHostClosedError) {
+        EndDialogue(state_ == Quit, state_ == Quit ? QString() : "The server closed the connection.");
+    } else {
+        EndDialogue(false, "Sending failed: " + socket_->errorString());
+    }
+}
+
+void MailUC::Send(const QByteArray& line) {
+    if (!socket_)
+        return;
+    socket_->write(line + kBreak);
+    timer_.start();
+}
+
+void MailUC::ReadReplies() {
+    if (!socket_)
+        return;
+    timer_.start();
+    pending_ += socket_->readAll();
+    // A reply is complete with its last line: three digits and a blank (RFC 5321 4.2.1), however the bytes
+    // were split on the way.
+    for (qsizetype end = pending_.indexOf('\n'); end >= 0 && socket_; end = pending_.indexOf('\n')) {
+        const QByteArray line = pending_.left(end + 1);
+        pending_.remove(0, end + 1);
+        replyLines_ += line;
+        const QByteArray bare = line.trimmed();
+        bool digits = false;
+        const int code = bare.left(3).toInt(&digits);
+        if (!digits || bare.size() < 3) {
+            replyLines_.clear();
+            continue;
+        }
+        if (bare.size() > 3 && bare[3] == '-')
+            continue;
+        const QByteArray block = replyLines_;
+        replyLines_.clear();
+        replyText_ += block;
+        Reply(code, block);
+    }
+}
+
+void MailUC::Reply(int code, const QByteArray& block) {
+    const QString blockText = QString::fromUtf8(block);
+    if (state_ >= MailFrom && state_ <= Data && code != 250 && code != 354) {
+        EndDialogue(false, QString::number(code));
+        return;
+    }
+    switch (state_) {
+    case Greeting:
+        if (code != 220) {
+            EndDialogue(false, QString::number(code));
+            return;
+        }
+        replyText_.clear();
+        state_ = Ehlo;
+        Send("EHLO " + LoginName().toUtf8());
+        break;
+    case Ehlo:
+        if (code != 250) {
+            EndDialogue(false, blockText);
+            return;
+        }
+        ReplyToEhlo();
+        break;
+    case StartTls:
+        if (code != 220) {
+            EndDialogue(false, blockText);
+            return;
+        }
+        socket_->startClientEncryption();
+        break;
+    case AuthLogin:
+        if (code == 235) {
+            SendMailFrom();
+        } else if (code == 334) {
+            const QByteArray prompt = Base64Decode(block.mid(block.indexOf(' ') + 1));
+            if (ContainsNoCase(prompt, "user"))
+                Send(userBase64_);
+            else if (ContainsNoCase(prompt, "pass"))
+                Send(passwordBase64_);
+        } else {
+            EndDialogue(false, blockText);
+        }
+        break;
+    case AuthPlain:
+        if (code == 235)
+            SendMailFrom();
+        else if (code == 334)
+            Send(plainLogin_);
+        else
+            EndDialogue(false, blockText);
+        break;
+    case MailFrom:
+        state_ = RcptTo;
+        Send("RCPT TO: <" + toEmail_.toUtf8() + ">");
+        break;
+    case RcptTo:
+        state_ = Data;
+        Send("DATA");
+        break;
+    case Data:
+        state_ = MessageSent;
+        socket_->write(DotStuffed(BuildMessageText(Rendering::Smtp)) + "." + kBreak);
+        timer_.start();
+        break;
+    case MessageSent:
+        // A refused message is a failed send, whatever QUIT brings.
+        if (code != 250) {
+            EndDialogue(false, QString::number(code));
+            return;
+        }
+        state_ = Quit;
+        Send("QUIT");
+        break;
+    case Quit:
+        EndDialogue(true, {});
+        break;
+    }
+}
+
+void MailUC::ReplyToEhlo() {
+    for (const QByteArray& line : replyText_.split('\n')) {
+        const QByteArray keyword = line.mid(4).trimmed().toUpper();
+        if (keyword.startsWith("SIZE "))
+            sizeLimit_ = keyword.mid(5).toLongLong();
+    }
+    const bool offersTls = ContainsNoCase(replyText_, "STARTTLS");
+    if (offersTls && !socket_->isEncrypted()) {
+        state_ = StartTls;
+        Send("STARTTLS");
+        return;
+    }
+    if (!ContainsNoCase(replyText_, "AUTH")) {
+        SendMailFrom();
+        return;
+    }
+    if (password_.isEmpty()) {
+        EndDialogue(false, "Password required.");
+        return;
+    }
+    if (ContainsNoCase(replyText_, "LOGIN")) {
+        state_ = AuthLogin;
+        Send("AUTH LOGIN");
+    } else {
+        state_ = AuthPlain;
+        Send("AUTH PLAIN");
+    }
+}
+
+void MailUC::SendMailFrom() {
+    const qint64 size = BuildMessageText(Rendering::Smtp).size();
+    if (sizeLimit_ > 0 && size > sizeLimit_) {
+        EndDialogue(false, QString("The message has %1 bytes; the server takes at most %2 bytes. Use smaller "
+                                   "pictures.")
+                               .arg(size)
+                               .arg(sizeLimit_));
+        return;
+    }
+    state_ = MailFrom;
+    Send("MAIL FROM: <" + fromEmail_.toUtf8() + ">");
+}
+
+void MailUC::EndDialogue(bool success, const QString& message) {
+    if (!socket_)
+        return;
+    // Closed first, so that a handler may start the next send at once.
+    DisConnect();
+    emit OnSendComplete(success, message);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+class QSslSocket;
+
+// The mail control: builds the current page as an HTML e-mail (a MIME message with the pictures as related
+// parts) and sends it over SMTP (RFC 5321) on the user-interface thread, without threads of its own. Name
+// resolution, connecting and the whole dialogue run on socket signals; ConnectAndSend only starts them and
+// the end is reported through OnSendComplete. Where the server offers STARTTLS (RFC 3207) the dialogue turns
+// encrypted before any login; port 465 is TLS from the start (RFC 8314).
+class MailUC : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kConnected = 100;
+    static constexpr int kDefaultTimeoutMs = 60'000;
+
+    enum class Rendering { Smtp, EmlFile };
+
+    explicit MailUC(QObject* parent = nullptr);
+    ~MailUC() override;
+
+    // The message. `html` is the page with bare picture names, `picturePaths` the full paths of its pictures
+    // joined with "*"; paths that name no file are skipped.
+    void PrepareEmail(const QByteArray& html, const QString& picturePaths);
+    bool EmailAvailable() const { return emailAvailable_; }
+    // The .eml text of the message, or "" while no send has passed its checks.
+    QByteArray EmailFileText() const;
+    // The message as written to a file or sent (before the SMTP dot-stuffing).
+    QByteArray BuildMessageText(Rendering rendering) const;
+    QByteArray HtmlBody() const { return htmlBody_; }
+    // Element 0 is always empty.
+    const QList<QByteArray>& PictureParts() const { return pictureParts_; }
+
+    void SetFromName(const QString& text) { fromName_ = text.trimmed(); }
+    void SetFromEmail(const QString& text) { fromEmail_ = text.trimmed(); }
+    void SetToName(const QString& text) { toName_ = text.trimmed(); }
+    void SetToEmail(const QString& text) { toEmail_ = text.trimmed(); }
+    void SetSubject(const QString& text) { subject_ = text.trimmed(); }
+    // "host" (port 25), or "host:port"; 465 is TLS from the start.
+    void SetServer(const QString& text) { server_ = text.trimmed(); }
+    void SetUserName(const QString& text);
+    void SetPassword(const QString& text);
+    QByteArray UserNameBase64() const { return userBase64_; }
+    QByteArray PasswordBase64() const { return passwordBase64_; }
+    QByteArray PlainLogin() const { return plainLogin_; }
+
+    // The default mail account: none on this platform.
+    QString DefEmail() const { return {}; }
+    QString DefServer() const { return {}; }
+    QString DefFrom() const { return {}; }
+
+    int StartUp(QString& errorText);
+    void CloseDown();
+    // kConnected when the dialogue has begun, else the id of the numbered text put into `errorText`.
+    int ConnectAndSend(QString& errorText);
+    void ResetEmail();
+    void DisConnect();
+    bool IsOnline() const;
+    bool IsConnectionProxy() const;
+    bool Sending() const { return socket_ != nullptr; }
+
+    // For tests and for users with their own certificate authority: certificates trusted besides the
+    // system's.
+    void AddTrustedCertificates(const QList<QSslCertificate>& certificates);
+    // The port that is TLS from the start: 465, or a test server's own.
+    void SetImplicitTlsPort(quint16 port) { implicitTlsPort_ = port; }
+    // The longest wait for the connection, a reply or a write.
+    void SetTimeout(int milliseconds) { timer_.setInterval(milliseconds); }
+    // Replaces the system's connection state (tests).
+    void SetOnlineProbe(std::function<bool()> probe) { onlineProbe_ = std::move(probe); }
+
+signals:
+    void OnConnect();
+    void OnSendComplete(bool success, const QString& message);
+
+private:
+    enum Dialogue {
+        Greeting = 0,
+        Ehlo = 1,
+        StartTls = 2,
+        AuthLogin = 3,
+        AuthPlain = 4,
+        MailFrom = 5,
+        RcptTo = 7,
+        Data = 8,
+        MessageSent = 9,
+        Quit = 10
+    };
+
+    QByteArray MakePicturePart(const QString& path, QByteArray& cidBody);
+    int CheckInput() const;
+    void ComputeLogin();
+    void Send(const QByteArray& line);
+    void ReadReplies();
+    void Reply(int code, const QByteArray& block);
+    void ReplyToEhlo();
+    void SendMailFrom();
+    void SocketError();
+    void EndDialogue(bool success, const QString& message);
+    QString LoginName() const;
+
+    QString fromName_, fromEmail_, toName_, toEmail_, subject_, server_, userName_, password_;
+    QByteArray userBase64_, passwordBase64_, plainLogin_;
+    QByteArray htmlBody_;
+    QList<QByteArray> pictureParts_{QByteArray()};
+    bool emailAvailable_ = false;
+
+    int startState_ = 0;
+    QSslSocket* socket_ = nullptr;
+    bool connected_ = false;
+    Dialogue state_ = Greeting;
+    QByteArray pending_;    // received bytes of a reply line not yet complete
+    QByteArray replyLines_; // the lines of the reply being received
+    QByteArray replyText_;  // every reply since the greeting was accepted
+    qint64 sizeLimit_ = 0;  // SIZE declared by the server (RFC 1870); 0 when none
+    QList<QSslError> sslErrors_;
+    QList<QSslCertificate> trusted_;
+    quint16 implicitTlsPort_ = 465;
+    QTimer timer_;
+    std::function<bool()> onlineProbe_;
+};

@@ -1,0 +1,154 @@
+#include "MimeText.h"
+
+#include "NumberedTexts.h"
+
+#include <QLocale>
+#include <QUuid>
+
+namespace {
+
+constexpr int kLineWindow = 70;
+constexpr int kLongestLine = 76;
+const QByteArray kBreak = "\r\n";
+
+// Replaces `key` (found without regard to ASCII case) by `replacement`: all occurrences, or only the first.
+QByteArray ReplaceNoCase(const QByteArray& text, const QByteArray& key, const QByteArray& replacement,
+                         bool all) {
+    const QByteArray upper = text.toUpper();
+    const QByteArray upperKey = key.toUpper();
+    QByteArray out;
+    qsizetype from = 0;
+    for (qsizetype at = upper.indexOf(upperKey); at >= 0; at = upper.indexOf(upperKey, from)) {
+        out += text.mid(from, at - from) + replacement;
+        from = at + key.size();
+        if (!all)
+            break;
+    }
+    return out + text.mid(from);
+}
+
+QByteArray CrLfLineBreaks(const QByteArray& text) {
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 32);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += kBreak;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// How much of a full window a soft break may take without splitting an escape or a line break.
+qsizetype HardCut(const QByteArray& chunk) {
+    qsizetype cut = chunk.size();
+    if (chunk[cut - 1] == '=')
+        cut -= 1;
+    else if (chunk[cut - 2] == '=')
+        cut -= 2;
+    if (chunk[cut - 1] == '\r')
+        cut -= 1;
+    return cut;
+}
+
+} // namespace
+
+QByteArray Base64Encode(const QByteArray& source, Base64Wrap wrap) {
+    const QByteArray encoded = source.toBase64();
+    if (wrap == Base64Wrap::No || source.size() < 77)
+        return encoded;
+    QByteArray out;
+    for (qsizetype at = 0; at < encoded.size(); at += kLongestLine) {
+        if (at > 0)
+            out += kBreak;
+        out += encoded.mid(at, kLongestLine);
+    }
+    return out;
+}
+
+QByteArray Base64Decode(const QByteArray& text) {
+    return QByteArray::fromBase64(text.trimmed());
+}
+
+QByteArray WrapBodyLines(const QByteArray& text) {
+    if (text.size() < kLongestLine)
+        return text;
+    QByteArray out;
+    qsizetype at = 0;
+    while (true) {
+        const QByteArray chunk = text.mid(at, kLineWindow);
+        // Every break is soft, also after a tag: a real line break there would put a blank into the card's
+        // text where the page has none.
+        qsizetype cut = chunk.lastIndexOf('>') + 1;
+        if (cut <= 0)
+            cut = chunk.lastIndexOf(' ') + 1;
+        if (cut <= 0)
+            cut = HardCut(chunk);
+        out += chunk.left(cut) + "=" + kBreak;
+        at += cut;
+        const qsizetype left = text.size() - at;
+        if (left <= 0)
+            break;
+        if (left < kLongestLine) {
+            out += text.mid(at);
+            break;
+        }
+    }
+    return out;
+}
+
+QByteArray CidReferences(const QByteArray& html) {
+    QByteArray body = CrLfLineBreaks(html.trimmed());
+    body = ReplaceNoCase(body, "SRC=\"", "SRC=\"cid:", true);
+    return ReplaceNoCase(body, "BACKGROUND=\"", "BACKGROUND=\"cid:", false);
+}
+
+QByteArray EscapeBody(const QByteArray& text) {
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '=' || byte > 127)
+            out += '=' + QByteArray::number(byte, 16).toUpper().rightJustified(2, '0');
+        else
+            out += c;
+    }
+    return out;
+}
+
+QByteArray EncodeHtmlBody(const QByteArray& html) {
+    return WrapBodyLines(EscapeBody(CidReferences(html)));
+}
+
+QByteArray PlainTextBody() {
+    QByteArray out;
+    for (int id : {165, 166, 167})
+        out += QByteArray(NumberedText(id).data(), qsizetype(NumberedText(id).size())) + kBreak;
+    return out + kBreak;
+}
+
+QByteArray DateHeader(const QDateTime& when) {
+    return "Date: " + QLocale::c().toString(when.toUTC(), "ddd, dd MMM yyyy hh:mm:ss").toLatin1() + " GMT";
+}
+
+QByteArray NewUniqueId() {
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper().replace('-', '.');
+}
+
+QByteArray HeaderText(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) > 127 || c == '\r' || c == '\n')
+            return "=?utf-8?B?" + bytes.toBase64() + "?=";
+    }
+    return bytes;
+}
+
+QByteArray DotStuffed(const QByteArray& message) {
+    QByteArray out = message.startsWith('.') ? "." + message : message;
+    return out.replace("\r\n.", "\r\n..");
+}

@@ -1,0 +1,221 @@
+#include "EmailFrame.h"
+
+#include "MailTestPage.h"
+#include "ModFileOps.h"
+#include "NumberedTexts.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedSmtpServer.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Text(int id) {
+    return QString::fromUtf8(NumberedText(id).data(), qsizetype(NumberedText(id).size()));
+}
+
+// The e-mail frame in a shown window over a project folder with one page, with scripted dialogs and a
+// settings file of its own.
+class EmailWindow : public testing::Test {
+protected:
+    EmailWindow() : state_(dir_.path()), store_(dir_.filePath("settings.ini")) {
+        EnsureFolder(state_.ProjectFolder);
+        QFile page(state_.CurrentPageFile);
+        page.open(QIODevice::WriteOnly);
+        page.write("<HTML><BODY>Grüße 🎂</BODY></HTML>");
+        page.close();
+        frame_ = new EmailFrame(state_, store_, dialogs_, &host_);
+        frame_->SetPasswordStore(PasswordStore("KVPLS2-test-" + QFileInfo(dir_.path()).fileName()));
+        host_.show();
+        frame_->Open();
+    }
+
+    QString Setting(const char* key) const { return store_.read(SettingsStore::kSettings, key, "<none>"); }
+
+    void Fill(const QString& to, const QString& from, const QString& server) {
+        frame_->ComboMail(0)->setEditText(to);
+        frame_->ComboMail(1)->setEditText(from);
+        frame_->TMail(2)->setText(server);
+    }
+
+    // Clicks Send and waits for the status line to leave " Sending email...".
+    QString SendAndWait() {
+        frame_->bEmail(0)->click();
+        QSignalSpy ended(&frame_->MUC(), &MailUC::OnSendComplete);
+        if (frame_->TStat()->text() == " Sending email...")
+            ended.wait(20'000);
+        return frame_->TStat()->text();
+    }
+
+    QTemporaryDir dir_;
+    AppState state_;
+    SettingsStore store_;
+    ScriptedDialogs dialogs_;
+    QWidget host_;
+    EmailFrame* frame_;
+};
+
+TEST_F(EmailWindow, OpensWithEmptyFieldsWithoutSettings) {
+    EXPECT_EQ(frame_->title(), "  Send Page as HTML Email  ");
+    EXPECT_EQ(frame_->ComboMail(1)->currentText(), "");
+    EXPECT_EQ(frame_->TMail(1)->text(), "");
+    EXPECT_EQ(frame_->TMail(2)->text(), "");
+    EXPECT_EQ(frame_->TMail(4)->text(), "");
+    EXPECT_EQ(frame_->TStat()->text(), "");
+    EXPECT_EQ(frame_->bEmail(2)->toolTip(), "Save a copy of this email as a file.");
+}
+
+TEST_F(EmailWindow, OpensWithTheStoredAccountAndLists) {
+    store_.write(SettingsStore::kSettings, "DefServ", "smtp.example.org");
+    store_.write(SettingsStore::kSettings, "DefPass", "112.195.164");
+    store_.write(SettingsStore::kSettings, "To10", "ben@x.de*cy@x.de");
+    frame_->Open();
+    EXPECT_EQ(frame_->TMail(2)->text(), "smtp.example.org");
+    EXPECT_EQ(frame_->TMail(5)->text(), "pä");
+    EXPECT_EQ(frame_->ComboMail(0)->count(), 2);
+    EXPECT_EQ(frame_->ComboMail(0)->itemText(1), "cy@x.de");
+}
+
+TEST_F(EmailWindow, SaveCopyBeforeAnySendGives136) {
+    frame_->bEmail(2)->click();
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList{Text(136)});
+}
+
+TEST_F(EmailWindow, OfflineGives152AndSendsNothing) {
+    ScriptedSmtpServer server({});
+    frame_->MUC().SetOnlineProbe([] { return false; });
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    frame_->bEmail(0)->click();
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList{Text(152)});
+    QTest::qWait(100);
+    EXPECT_EQ(server.connections(), 0);
+}
+
+struct AddressCase {
+    const char* name;
+    QString to, from, server;
+};
+
+class EmailAddresses : public EmailWindow, public testing::WithParamInterface<AddressCase> {};
+
+TEST_P(EmailAddresses, FailingTheRuleGives168) {
+    Fill(GetParam().to, GetParam().from, GetParam().server);
+    frame_->bEmail(0)->click();
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList{Text(168)});
+    EXPECT_EQ(frame_->TStat()->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EmailAddresses,
+                         testing::Values(AddressCase{"OneLetterAfterLastDot", "ben@host.d", "anna@x.de", "h"},
+                                         AddressCase{"NoAt", "ben.host.de", "anna@x.de", "h"},
+                                         AddressCase{"AtFirst", "@host.de", "anna@x.de", "h"},
+                                         AddressCase{"BadSender", "ben@host.de", "anna", "h"},
+                                         AddressCase{"NoServer", "ben@host.de", "anna@x.de", " "}),
+                         [](const testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
+
+TEST_F(EmailWindow, MissingPageFileIsReportedInTheStatusLine) {
+    QFile::remove(state_.CurrentPageFile);
+    Fill("ben@example.org", "anna@example.org", "127.0.0.1");
+    frame_->bEmail(0)->click();
+    EXPECT_EQ(frame_->TStat()->text(), "Error. Current page file not found. ");
+}
+
+TEST_F(EmailWindow, SuccessfulSendRemembersAndSaveCopyWritesTheEml) {
+    ScriptedSmtpServer server({});
+    store_.write(SettingsStore::kSettings, "From10", "x@y.de*ANNA@example.org");
+    frame_->Open();
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    frame_->TMail(3)->setText("First subject");
+    EXPECT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_TRUE(server.message().contains("Subject: First subject\r\n"));
+    EXPECT_TRUE(frame_->bEmail(2)->isEnabled());
+    EXPECT_EQ(Setting("To10"), "ben@example.org");
+    EXPECT_EQ(Setting("From10"), "anna@example.org*x@y.de");
+    EXPECT_EQ(Setting("DefServ"), QString("127.0.0.1:%1").arg(server.port()));
+    EXPECT_EQ(Setting("DefPass"), "");
+    EXPECT_EQ(Setting("DefName"), "<none>");
+    EXPECT_EQ(QFile::permissions(dir_.filePath("settings.ini")) & (QFile::ReadOther | QFile::ReadGroup), 0);
+
+    const QString eml = dir_.filePath("card.eml");
+    dialogs_.Answer(eml);
+    frame_->bEmail(2)->click();
+    QFile saved(eml);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.startsWith("FROM: <anna@example.org>\r\nTO: <ben@example.org>\r\n"));
+    EXPECT_TRUE(text.contains("Gr=C3=BC=C3=9Fe =F0=9F=8E=82"));
+
+    // An emptied subject keeps the first one in the next message from the same window.
+    ScriptedSmtpServer second({});
+    frame_->TMail(2)->setText(QString("127.0.0.1:%1").arg(second.port()));
+    frame_->TMail(3)->clear();
+    EXPECT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_TRUE(second.message().contains("Subject: First subject\r\n"));
+}
+
+// Runs where the desktop offers a secret store (CTest starts one for mail_secret_store_test).
+TEST_F(EmailWindow, PasswordGoesToTheSecretStoreWhereOneRuns) {
+    const PasswordStore probe("KVPLS2-test-probe");
+    if (!probe.Write("probe"))
+        GTEST_SKIP() << "no secret store runs here";
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    frame_->TMail(5)->setText("pässword");
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_EQ(Setting("DefPass"), "") << "the settings file holds no trace of it";
+    frame_->TMail(5)->clear();
+    frame_->Open();
+    EXPECT_EQ(frame_->TMail(5)->text(), "pässword");
+}
+
+TEST_F(EmailWindow, PasswordIsEncodedInTheSettingsWithoutASecretStore) {
+    if (PasswordStore("KVPLS2-test-probe").Write("probe"))
+        GTEST_SKIP() << "a secret store runs here";
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    frame_->TMail(5)->setText("pä");
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_EQ(Setting("DefPass"), "112.195.164");
+}
+
+TEST_F(EmailWindow, SaveCopyAsksBeforeReplacingAndCancelKeepsTheFile) {
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    const QString eml = dir_.filePath("old.eml");
+    QFile old(eml);
+    old.open(QIODevice::WriteOnly);
+    old.write("keep me");
+    old.close();
+    dialogs_.Answer(eml);
+    dialogs_.Answer(MessageAnswer::Cancel);
+    frame_->bEmail(2)->click();
+    EXPECT_EQ(dialogs_.askedTexts().last(), "File exists. Replace it?");
+    QFile kept(eml);
+    kept.open(QIODevice::ReadOnly);
+    EXPECT_EQ(kept.readAll(), "keep me");
+}
+
+TEST_F(EmailWindow, ServerFailureShowsItsTextAndCloseHides) {
+    ScriptedSmtpServer::Script script;
+    script.rcptReply = 550;
+    ScriptedSmtpServer server(script);
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    EXPECT_EQ(SendAndWait(), "550 ");
+    EXPECT_EQ(Setting("To10"), "<none>");
+    bool closed = false;
+    QObject::connect(frame_, &EmailFrame::closeRequested, [&] { closed = true; });
+    frame_->bEmail(1)->click();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(frame_->bEmail(2)->isEnabled());
+    EXPECT_FALSE(frame_->MUC().EmailAvailable());
+}
+
+} // namespace

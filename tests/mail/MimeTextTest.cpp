@@ -1,0 +1,258 @@
+#include "MimeText.h"
+
+#include "MailUC.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kIdPattern = "[0-9A-F]{8}\\.[0-9A-F]{4}\\.[0-9A-F]{4}\\.[0-9A-F]{4}\\.[0-9A-F]{12}";
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+void Fill(MailUC& mail) {
+    mail.SetFromEmail("anna@example.org");
+    mail.SetToEmail("ben@example.org");
+    mail.SetToName("Ben");
+    mail.SetSubject("Card");
+    mail.SetServer("mail.example.org");
+}
+
+int Count(const QByteArray& text, const QByteArray& piece) {
+    return int(text.count(piece));
+}
+
+TEST(MimeMessage, PageWithoutPicturesHasBoundaryAOnly) {
+    MailUC mail;
+    Fill(mail);
+    mail.PrepareEmail("<HTML><BODY>Hi</BODY></HTML>", {});
+    const QByteArray text = mail.BuildMessageText(MailUC::Rendering::Smtp);
+    EXPECT_TRUE(
+        text.contains("Content-Type: multipart/alternative;\r\n\tboundary=\"PLS2_A_3435FE2_6617A_AA\"\r\n"
+                      "X-Mailer: Pageloft Studio v. 2\r\n\r\n--PLS2_A_3435FE2_6617A_AA\r\n"
+                      "Content-Type: text/plain;\r\n\tcharset=\"utf-8\"\r\n"));
+    EXPECT_FALSE(text.contains("PLS2_B"));
+    EXPECT_FALSE(text.contains("multipart/related"));
+    EXPECT_TRUE(text.endsWith("<HTML><BODY>Hi</BODY></HTML>\r\n\r\n--PLS2_A_3435FE2_6617A_AA--\r\n"));
+    EXPECT_TRUE(
+        text.startsWith("From:  <anna@example.org>\r\nTo: Ben <ben@example.org>\r\nSubject: Card\r\nDate: "));
+    EXPECT_TRUE(
+        QRegularExpression("\r\nMessage-ID: <" + kIdPattern + "@mail.example.org>\r\nMIME-Version: 1.0\r\n")
+            .match(QString::fromLatin1(text))
+            .hasMatch());
+}
+
+TEST(MimeMessage, AsciiPageWithoutPicturesIsTheWholeLayout) {
+    MailUC mail;
+    Fill(mail);
+    mail.SetFromName("Anna");
+    mail.PrepareEmail("  <P ALIGN=\"center\">Hi</P>  ", {});
+    QByteArray eml = mail.BuildMessageText(MailUC::Rendering::EmlFile);
+    eml.replace(QRegularExpression("Date: [^\r]*").match(QString::fromLatin1(eml)).captured(0).toLatin1(),
+                "Date: X");
+    EXPECT_EQ(eml.toStdString(), "FROM: Anna<anna@example.org>\r\n"
+                                 "TO: Ben<ben@example.org>\r\n"
+                                 "Subject: Card\r\n"
+                                 "Date: X\r\n"
+                                 "MIME-Version: 1.0\r\n"
+                                 "Content-Type: multipart/alternative;\r\n"
+                                 "\tboundary=\"PLS2_A_3435FE2_6617A_AA\"\r\n"
+                                 "X-Mailer: Pageloft Studio v. 2\r\n"
+                                 "\r\n"
+                                 "--PLS2_A_3435FE2_6617A_AA\r\n"
+                                 "Content-Type: text/plain;\r\n"
+                                 "\tcharset=\"utf-8\"\r\n"
+                                 "Content-Transfer-Encoding: quoted-printable\r\n"
+                                 "\r\n"
+                                 "This is a web greeting message made with Pageloft Studio.\r\n"
+                                 "It may only be viewed as HTML email, but your email program\r\n"
+                                 "does not appear to read HTML format.\r\n"
+                                 "\r\n"
+                                 "--PLS2_A_3435FE2_6617A_AA\r\n"
+                                 "Content-Type: text/html;\r\n"
+                                 "\tcharset=\"utf-8\"\r\n"
+                                 "Content-Transfer-Encoding: quoted-printable\r\n"
+                                 "\r\n"
+                                 "<P ALIGN=3D\"center\">Hi</P>\r\n"
+                                 "\r\n"
+                                 "--PLS2_A_3435FE2_6617A_AA--\r\n");
+}
+
+TEST(MimeMessage, EmlFileHasUpperCaseFieldsNoMessageIdAndItsOwnEnd) {
+    MailUC mail;
+    Fill(mail);
+    mail.PrepareEmail("<P>x</P>", {});
+    EXPECT_TRUE(mail.EmailFileText().isEmpty()); // not before a send passed its checks
+    const QByteArray eml = mail.BuildMessageText(MailUC::Rendering::EmlFile);
+    EXPECT_TRUE(eml.startsWith("FROM: <anna@example.org>\r\nTO: Ben<ben@example.org>\r\nSubject: Card\r\n"));
+    EXPECT_FALSE(eml.contains("Message-ID"));
+    EXPECT_TRUE(eml.endsWith("--PLS2_A_3435FE2_6617A_AA--\r\n"));
+}
+
+TEST(MimeMessage, BackgroundAndTwoPicturesGiveThreePartsReferredToByIdentifier) {
+    QTemporaryDir dir;
+    const QString back = WriteFile(dir, "back.gif", "GIF89a-back");
+    const QString rose = WriteFile(dir, "rose.jpg", QByteArray(300, '\xff'));
+    const QString logo = WriteFile(dir, "logo.PNG", "png bytes");
+    MailUC mail;
+    Fill(mail);
+    mail.PrepareEmail("<BODY BACKGROUND=\"back.gif\"><img src=\"rose.jpg\"><IMG SRC=\"logo.PNG\"></BODY>",
+                      back + "*" + rose + "*" + logo);
+    ASSERT_EQ(mail.PictureParts().size(), 4);
+    EXPECT_TRUE(mail.PictureParts().first().isEmpty());
+    const QString body = QString::fromLatin1(mail.HtmlBody());
+    for (int i = 1; i <= 3; ++i) {
+        const QRegularExpressionMatch id = QRegularExpression("Content-ID: <(" + kIdPattern + ")>")
+                                               .match(QString::fromLatin1(mail.PictureParts()[i]));
+        ASSERT_TRUE(id.hasMatch());
+        EXPECT_TRUE(body.contains("cid:" + id.captured(1))) << body.toStdString();
+    }
+    EXPECT_TRUE(QRegularExpression("<BODY BACKGROUND=3D\"cid:" + kIdPattern + "\"><img SRC=3D\"cid:" +
+                                   kIdPattern + "\"><IMG SRC=3D\"cid:" + kIdPattern + "\"></BODY>")
+                    .match(QString(body).remove("=\r\n"))
+                    .hasMatch())
+        << body.toStdString();
+    const QByteArray text = mail.BuildMessageText(MailUC::Rendering::Smtp);
+    EXPECT_TRUE(
+        text.contains("Content-Type: multipart/related;\r\n\tboundary=\"PLS2_A_3435FE2_6617A_AA\";\r\n"
+                      "\ttype=\"multipart/alternative\"\r\n"));
+    EXPECT_EQ(Count(text, "--PLS2_B_3435FE2_6617B_BB\r\n"), 2);
+    EXPECT_TRUE(text.endsWith("--PLS2_A_3435FE2_6617A_AA--\r\n"));
+    EXPECT_TRUE(mail.BuildMessageText(MailUC::Rendering::EmlFile).endsWith("--PLS2_A_3435FE2_6617A_AA--"));
+}
+
+TEST(MimeMessage, MissingPictureKeepsItsNameAsReference) {
+    MailUC mail;
+    Fill(mail);
+    mail.PrepareEmail("<IMG SRC=\"gone.gif\">", "/no/such/gone.gif");
+    EXPECT_EQ(mail.PictureParts().size(), 1);
+    EXPECT_EQ(mail.HtmlBody(), "<IMG SRC=3D\"cid:gone.gif\">");
+}
+
+struct SubtypeCase {
+    const char* name;
+    QString file;
+    QByteArray type;
+};
+
+class PictureType : public testing::TestWithParam<SubtypeCase> {};
+
+TEST_P(PictureType, ComesFromTheNameEnd) {
+    QTemporaryDir dir;
+    MailUC mail;
+    Fill(mail);
+    mail.PrepareEmail("<IMG SRC=\"" + GetParam().file.toUtf8() + "\">", WriteFile(dir, GetParam().file, "x"));
+    ASSERT_EQ(mail.PictureParts().size(), 2);
+    EXPECT_TRUE(mail.PictureParts()[1].contains("Content-Type: image/" + GetParam().type + ";\r\n\tName=\"" +
+                                                GetParam().file.toUtf8() + "\"\r\n"))
+        << mail.PictureParts()[1].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PictureType,
+                         testing::Values(SubtypeCase{"JpegAnyCaseIsJpg", "photo.JPEG", "jpg"},
+                                         SubtypeCase{"PngKeepsItsCase", "logo.PNG", "PNG"},
+                                         SubtypeCase{"GifAsIs", "a.gif", "gif"}),
+                         [](const testing::TestParamInfo<SubtypeCase>& info) { return info.param.name; });
+
+TEST(MimeText, LowerCaseSrcBecomesUpperCaseCid) {
+    EXPECT_EQ(CidReferences("<img src=\"a.gif\">"), "<img SRC=\"cid:a.gif\">");
+    // Only the first background of a page.
+    EXPECT_EQ(CidReferences("<body background=\"a.gif\"><td background=\"b.gif\">"),
+              "<body BACKGROUND=\"cid:a.gif\"><td background=\"b.gif\">");
+}
+
+TEST(MimeText, EveryEqualsSignAndEveryByteAbove127IsEscaped) {
+    EXPECT_EQ(EncodeHtmlBody("<P ALIGN=\"x\">1+1=2</P>"), "<P ALIGN=3D\"x\">1+1=3D2</P>");
+    EXPECT_EQ(EncodeHtmlBody("Grüße 🎂"), "Gr=C3=BC=C3=9Fe =F0=9F=8E=82");
+    // Line breaks of the page go out as CR LF.
+    EXPECT_EQ(EncodeHtmlBody("<P>a</P>\n<P>b</P>"), "<P>a</P>\r\n<P>b</P>");
+}
+
+struct Base64Case {
+    const char* name;
+    int bytes;
+    QList<int> lineLengths;
+};
+
+class Base64Lines : public testing::TestWithParam<Base64Case> {};
+
+TEST_P(Base64Lines, BreakAfter76Characters) {
+    const QByteArray encoded = Base64Encode(QByteArray(GetParam().bytes, 'p'), Base64Wrap::Yes);
+    QList<int> lengths;
+    for (const QByteArray& line : encoded.split('\n'))
+        lengths.append(int(line.size()) - (line.endsWith('\r') ? 1 : 0));
+    EXPECT_EQ(lengths, GetParam().lineLengths);
+    EXPECT_FALSE(encoded.endsWith('\n'));
+    EXPECT_EQ(QByteArray::fromBase64(QByteArray(encoded).remove(0, 0).replace("\r\n", "")),
+              QByteArray(GetParam().bytes, 'p'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Base64Lines,
+                         testing::Values(Base64Case{"SixtyBytesOneLineOf80", 60, {80}},
+                                         Base64Case{"FourLinesOf76", 228, {76, 76, 76, 76}},
+                                         Base64Case{"SeventySixBytesStayOneLine", 76, {104}},
+                                         Base64Case{"ShortLastLine", 100, {76, 60}}),
+                         [](const testing::TestParamInfo<Base64Case>& info) { return info.param.name; });
+
+TEST(MimeText, Base64DecodesLoginPrompts) {
+    EXPECT_EQ(Base64Decode("VXNlcm5hbWU6"), "Username:");
+    EXPECT_EQ(Base64Decode("UGFzc3dvcmQ6\r\n"), "Password:");
+}
+
+TEST(MimeText, WrappingBreaksAfterTagsAndBlanks) {
+    EXPECT_EQ(WrapBodyLines(QByteArray(75, 'a')), QByteArray(75, 'a'));
+    const QByteArray tags = QByteArray(60, 'a') + "<B>" + QByteArray(20, 'b');
+    EXPECT_EQ(WrapBodyLines(tags), QByteArray(60, 'a') + "<B>=\r\n" + QByteArray(20, 'b'));
+    const QByteArray words = QByteArray(50, 'a') + " " + QByteArray(40, 'b');
+    EXPECT_EQ(WrapBodyLines(words), QByteArray(50, 'a') + " =\r\n" + QByteArray(40, 'b'));
+    EXPECT_EQ(WrapBodyLines(QByteArray(150, 'c')),
+              QByteArray(70, 'c') + "=\r\n" + QByteArray(70, 'c') + "=\r\n" + QByteArray(10, 'c'));
+}
+
+TEST(MimeText, SoftBreakNeverSplitsAnEscape) {
+    const QByteArray escaped = EscapeBody(QString(60, QChar(0xFC)).toUtf8()); // 120 escapes, no blank
+    const QByteArray wrapped = WrapBodyLines(escaped);
+    for (const QByteArray& line : wrapped.split('\n')) {
+        const QByteArray bare = line.endsWith("=\r")  ? line.chopped(2)
+                                : line.endsWith('\r') ? line.chopped(1)
+                                                      : line;
+        EXPECT_EQ(bare.size() % 3, 0) << line.toStdString();
+        EXPECT_LE(line.size(), 77);
+    }
+    EXPECT_EQ(QByteArray(wrapped).replace("=\r\n", ""), escaped);
+}
+
+TEST(MimeText, HeaderTextOutsideAsciiIsAnEncodedWord) {
+    EXPECT_EQ(HeaderText("Card"), "Card");
+    EXPECT_EQ(HeaderText("Grüße 🎂"), "=?utf-8?B?" + QString("Grüße 🎂").toUtf8().toBase64() + "?=");
+}
+
+TEST(MimeText, DotStuffingDoublesLeadingDots) {
+    EXPECT_EQ(DotStuffed(".a\r\nb\r\n.c\r\n..d\r\n"), "..a\r\nb\r\n..c\r\n...d\r\n");
+}
+
+TEST(MimeText, DateAndIdentifierForms) {
+    EXPECT_EQ(DateHeader(QDateTime(QDate(1994, 11, 6), QTime(8, 49, 37), Qt::UTC)),
+              "Date: Sun, 06 Nov 1994 08:49:37 GMT");
+    const QByteArray id = NewUniqueId();
+    EXPECT_EQ(id.size(), 36);
+    EXPECT_TRUE(QRegularExpression("^" + kIdPattern + "$").match(QString::fromLatin1(id)).hasMatch());
+}
+
+TEST(MimeText, PlainTextPartIsTheThreeLines) {
+    EXPECT_EQ(PlainTextBody(), "This is a web greeting message made with Pageloft Studio.\r\n"
+                               "It may only be viewed as HTML email, but your email program\r\n"
+                               "does not appear to read HTML format.\r\n\r\n");
+}
+
+} // namespace
