@@ -2,13 +2,16 @@
 
 #include "EditingCommands.h"
 #include "FOps.h"
+#include "FTools.h"
 #include "FontControls.h"
 #include "ModFileOps.h"
+#include "ModPics.h"
 #include "ModSettings.h"
 #include "NumberedTexts.h"
 #include "ToolStrip.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
+#include "fBitmap.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,8 +27,8 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 
 // Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mViewSource", "mPicEditor", "mOpenIcoEd", "mEmail",   "mSettings",
-                                          "mThemesMain", "mQuikTip",   "mPLSHelp",   "mAboutPLS"};
+constexpr const char* kNotYetOffered[] = {"mPicEditor",  "mOpenIcoEd", "mEmail",   "mSettings",
+                                          "mThemesMain", "mQuikTip",   "mPLSHelp", "mAboutPLS"};
 // And so do the toolbar pictures of the same commands: picture editor, icon editor, e-mail.
 constexpr int kPicturesNotYetOffered[] = {5, 6, 7};
 
@@ -39,6 +42,9 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     workspace_ = std::make_unique<ProjectWorkspace>(state_, *jWB_, dialogs_);
     projects_ = std::make_unique<SavedProjects>(state_, *workspace_, dialogs_);
     fOps_ = std::make_unique<FOps>(state_, store_, dialogs_, *projects_);
+    fBitmap_ = new fBitmap(this);
+    pics_ = std::make_unique<ModPics>(state_.ProgramFolder, *fBitmap_, dialogs_);
+    fTools_ = new FTools(this, *jWB_, dialogs_, state_, *pics_, *fBitmap_);
     ConnectCommands();
     new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();
