@@ -43,7 +43,9 @@ void fBitmap::FitPictureWindow(int width, int height, int reservedHeight, const 
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    fitted_ = QSize(width, height);
+    reservedHeight_ = reservedHeight;
+    const QSize frame = FrameSize();
     const FitResult fit =
         ::FitPictureWindow({{width, height}, reservedHeight, caption, screen->geometry(), frame});
     if (fit.caption)
@@ -54,8 +56,16 @@ void fBitmap::FitPictureWindow(int width, int height, int reservedHeight, const 
     picXLabel_->move(0, 0);
 }
 
+QSize fBitmap::FrameSize() const {
+    return isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+}
+
 void fBitmap::ShowModeless(Order order) {
+    const bool shown = isVisible();
     show();
+    // The frame is known only once the window is on the screen; the fit must count it.
+    if (!shown && !fitted_.isEmpty())
+        FitPictureWindow(fitted_.width(), fitted_.height(), reservedHeight_, {});
     if (order == Order::Topmost)
         raise();
 }

@@ -23,7 +23,11 @@ public:
     bool IsShown() const override { return isVisible(); }
 
 private:
+    QSize FrameSize() const;
+
     QImage pic_;
+    QSize fitted_; // the client size last asked for
+    int reservedHeight_ = 0;
     QLabel* picLabel_;
     QLabel* picXLabel_;
 };
