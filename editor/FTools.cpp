@@ -69,7 +69,8 @@ void FTools::ShowToolPanel(int mode, const QString& text) {
             other->setVisible(other == frame);
     }
     const QRect main = mainWindow_->geometry();
-    move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() - height() - kAboveBottom);
+    setGeometry(main.left() + main.width() / 2 - width() / 2,
+                main.top() + main.height() - height() - kAboveBottom, width(), height());
     show();
     if (mode == 3 || mode == 4)
         tablePanel_->TTable(0)->setFocus();
