@@ -109,6 +109,7 @@ struct InsertCase {
     const char* expectedImg; // "" when nothing may be inserted
     QStringList expectedFiles;
     const char* expectedSize = ""; // width x height in the panel's size fields
+    const char* shownSize = "";    // width x height of the picture as the view decodes it
 };
 
 class PictureInsertionTest : public FToolsTest, public testing::WithParamInterface<InsertCase> {};
@@ -129,9 +130,12 @@ TEST_P(PictureInsertionTest, PictureFromAFile) {
         EXPECT_FALSE(tools_.isVisible());
         EXPECT_FALSE(picture_.isVisible());
     }
-    if (*c.expectedImg)
+    if (*c.expectedImg) {
         EXPECT_TRUE(Body().contains(QString::fromUtf8(c.expectedImg))) << Body().toStdString();
-    else
+        const QString shown =
+            "String(document.images[0].naturalWidth) + 'x' + document.images[0].naturalHeight";
+        EXPECT_EQ(ViewSoon(shown, c.shownSize), c.shownSize) << "the view shows the copied picture";
+    } else
         EXPECT_FALSE(Body().contains("<IMG")) << Body().toStdString();
     EXPECT_EQ(ProjectPictures(), c.expectedFiles);
 }
@@ -156,13 +160,24 @@ INSTANTIATE_TEST_SUITE_P(
                    Panel::Ok,
                    R"(<IMG SRC="My_Photo.jpg" WIDTH="40" HEIGHT="30">)",
                    {"My_Photo.jpg"},
-                   "40 x 30"},
+                   "40 x 30",
+                   "40x30"},
         InsertCase{"PngAtOnceWithoutSize",
                    "flower.png",
                    kPng,
                    Panel::NotShown,
                    R"(<IMG SRC="flower.png">)",
-                   {"flower.png"}},
+                   {"flower.png"},
+                   "",
+                   "16x12"},
+        InsertCase{"AnyScriptInTheName",
+                   "Straße 写真 café.png",
+                   kPng,
+                   Panel::NotShown,
+                   R"(<IMG SRC="Straße_写真_café.png">)",
+                   {"Straße_写真_café.png"},
+                   "",
+                   "16x12"},
         InsertCase{"JpegEndingIgnored", "photo.jpeg", kJpeg, Panel::NotShown, "", {}},
         InsertCase{"CancelCopiesNothing", "cat.gif", kGif, Panel::Cancel, "", {}, "2 x 2"},
         InsertCase{"DamagedJpegAddsNothing", "broken.jpg", DamagedJpeg(), Panel::NotShown, "", {}},
@@ -174,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Panel::Ok,
                    R"(<IMG SRC="portrait.jpg" WIDTH="20" HEIGHT="40">)",
                    {"portrait.jpg"},
-                   "20 x 40"}),
+                   "20 x 40",
+                   "20x40"}),
     [](const testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FToolsTest, ADamagedPictureIsToldAbout) {
