@@ -56,14 +56,18 @@ bool ModPics::KeepUndoCopy() {
 }
 
 ModPics::Figures ModPics::CropPicture(int reservedHeight) {
-    KillFile(JpgFile());
-    KeepUndoCopy();
     const float left = std::min(CropX1, CropX2), right = std::max(CropX1, CropX2);
     const float top = std::min(CropY1, CropY2), bottom = std::max(CropY1, CropY2);
-    const QImage cropped = window_.Pic().copy(WholePixels(left), WholePixels(top), WholePixels(right - left),
-                                              WholePixels(bottom - top));
-    window_.SetPicX(cropped);
+    const QRect kept(WholePixels(left), WholePixels(top), WholePixels(right - left),
+                     WholePixels(bottom - top));
     CropDefined = false;
+    // A rectangle without area would leave no picture at all: the picture stays as it is.
+    if (kept.isEmpty())
+        return {window_.Pic().width(), window_.Pic().height(), {}, {}};
+    KillFile(JpgFile());
+    KeepUndoCopy();
+    const QImage cropped = window_.Pic().copy(kept);
+    window_.SetPicX(cropped);
     JpgReady = false;
     return Show(cropped, reservedHeight, {});
 }

@@ -36,7 +36,8 @@ public:
     bool CropDragging = false;
     bool JpgReady = false;
 
-    // The far edges of the rectangle are left out: a drag from x 10 to x 20 keeps columns 10 to 19.
+    // The far edges of the rectangle are left out: a drag from x 10 to x 20 keeps columns 10 to 19. A
+    // rectangle without width or height changes nothing.
     Figures CropPicture(int reservedHeight);
     Figures ResizePicture(int percent, int reservedHeight);
     // Shows the picture as the JPEG of that quality shows it; the figures' JPEG size is "" when no JPEG was

@@ -59,6 +59,15 @@ TEST_F(ModPicsTest, CropLeavesTheFarEdgesOut) {
         << "the surface takes the picture's size";
 }
 
+TEST_F(ModPicsTest, CropWithoutAreaKeepsThePicture) {
+    Load(WritePng("grid.png", PositionPicture(60, 60)));
+    pics_.CropX1 = 59, pics_.CropY1 = 10, pics_.CropX2 = 59, pics_.CropY2 = 50;
+    const ModPics::Figures figures = pics_.CropPicture(kReserved);
+    EXPECT_EQ(QSize(figures.width, figures.height), QSize(60, 60));
+    EXPECT_EQ(window_.Pic().size(), QSize(60, 60));
+    EXPECT_FALSE(FileExists(pics_.BmpFile())) << "nothing to undo";
+}
+
 TEST_F(ModPicsTest, ResizeRoundsHalvesToEven) {
     Load(WritePng("odd.png", FilledPicture(301, 201, Qt::green)));
     const ModPics::Figures figures = pics_.ResizePicture(50, kReserved);
