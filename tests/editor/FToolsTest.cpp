@@ -30,12 +30,25 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
 constexpr int kTimeout = 15000;
 constexpr int kReserved = 120;
+
+// Scripted answers, with a press of the user's while the open-file dialog is up.
+struct TestDialogs : ScriptedDialogs {
+    std::function<void()> duringOpen;
+    QString OpenFileDialog(QWidget* owner, const QString& title, const QString& filterName,
+                           const QString& filterPattern, const QString& startFolder) override {
+        if (duringOpen)
+            std::exchange(duringOpen, nullptr)();
+        return ScriptedDialogs::OpenFileDialog(owner, title, filterName, filterPattern, startFolder);
+    }
+};
 
 // The tool window over a stand-in main window, with the real edit surface showing page 1 of a project.
 class FToolsTest : public testing::Test {
@@ -88,7 +101,7 @@ protected:
 
     QTemporaryDir dir_;
     AppState state_;
-    ScriptedDialogs dialogs_;
+    TestDialogs dialogs_;
     SettingsStore settings_;
     QWidget main_;
     WBUC surface_;
@@ -214,6 +227,22 @@ TEST_F(FToolsTest, TypedSizeGoesIntoThePageAsTyped) {
         << Body().toStdString();
     for (const pls::page::Element* element : surface_.WBDocument()->allElements())
         EXPECT_FALSE(element->hasTag("B")) << "whatever is typed stays a value";
+}
+
+TEST_F(FToolsTest, APanelPressWhileAnotherRunsIsIgnored) {
+    Load(kPage);
+    dialogs_.Answer(Picture("rose.jpg", kJpeg));
+    tools_.InsertPictureFromFile(&main_, kReserved);
+    dialogs_.duringOpen = [this] {
+        tools_.Picture().bOKPic(0)->click();
+    };
+    dialogs_.Answer(Picture("sea.jpg", kJpeg));
+    tools_.Properties().bBackPic(0)->click();
+    EXPECT_EQ(surface_.BackPic(), "sea.jpg");
+    EXPECT_FALSE(Body().contains("<IMG")) << "the OK pressed meanwhile did nothing";
+    EXPECT_TRUE(tools_.isVisible());
+    tools_.Picture().bOKPic(0)->click();
+    EXPECT_TRUE(Body().contains(R"(<IMG SRC="rose.jpg")")) << "a press afterwards works";
 }
 
 TEST_F(FToolsTest, PictureAlreadyInTheProjectStaysInPlace) {
