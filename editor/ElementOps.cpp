@@ -4,6 +4,8 @@
 #include "Element.h"
 #include "Selection.h"
 
+#include <algorithm>
+
 using namespace pls::page;
 
 namespace {
@@ -126,6 +128,24 @@ void ReplaceElemHTML(EditState& state, Element* element, const std::string& html
 void AddNewElement(EditState& state, const std::string& html) {
     if (Element* body = state.document ? state.document->body() : nullptr)
         body->insertAdjacentHtml(AdjacentPosition::BeforeEnd, html);
+}
+
+void InsertElementHTML(EditState& state, const std::string& html) {
+    Element* current = state.currentElement.get();
+    if (!state.document)
+        return;
+    if (current && IsBlockOrPicture(*current)) {
+        current->insertAdjacentHtml(AdjacentPosition::AfterEnd, html);
+    } else if (current && current->hasTag("TD")) {
+        current->insertAdjacentHtml(AdjacentPosition::BeforeEnd, html);
+    } else if (current && current->hasTag("TABLE")) {
+        const std::vector<Element*> inside = current->descendants();
+        const auto cell =
+            std::find_if(inside.begin(), inside.end(), [](Element* e) { return e->hasTag("TD"); });
+        (cell != inside.end() ? *cell : current)->insertAdjacentHtml(AdjacentPosition::BeforeEnd, html);
+    } else {
+        AddNewElement(state, html);
+    }
 }
 
 void MoveElementOneSpace(EditState& state, int mode) {

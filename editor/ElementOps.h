@@ -25,6 +25,9 @@ void Paste(EditState& state, int mode, const std::string& clipboardText);
 void DeleteElement(EditState& state, pls::page::Element* element);
 void ReplaceElemHTML(EditState& state, pls::page::Element* element, const std::string& html);
 void AddNewElement(EditState& state, const std::string& html);
+// New content goes where the current element says: after a text block or picture, at the end of a cell, into
+// a table's first cell (the table itself when it has none), anywhere else at the end of the body.
+void InsertElementHTML(EditState& state, const std::string& html);
 void MoveElementOneSpace(EditState& state, int mode);
 // direction 1 forward, -1 back.
 MoveResult MoveElementOneElement(EditState& state, int direction);

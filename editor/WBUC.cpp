@@ -348,6 +348,10 @@ void WBUC::AddNewElement(const QString& html) {
     ::AddNewElement(edit_, ToStdString(html));
 }
 
+void WBUC::InsertElementHTML(const QString& html) {
+    Edited([&] { ::InsertElementHTML(edit_, ToStdString(html)); });
+}
+
 void WBUC::MoveElementOneSpace(int mode) {
     ::MoveElementOneSpace(edit_, mode);
 }

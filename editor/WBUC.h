@@ -99,6 +99,8 @@ public:
     void DeleteElement(pls::page::Element* element);
     void ReplaceElemHTML(pls::page::Element* element, const QString& html);
     void AddNewElement(const QString& html);
+    // New content where the current element says (see ElementOps).
+    void InsertElementHTML(const QString& html);
     void MoveElementOneSpace(int mode);
     // 0 moved, 1 nothing selected, 2 not a text block or picture, 3 nothing to swap with within 10 elements.
     int MoveElementOneElement(int direction);

@@ -4,6 +4,7 @@
 #include "ColorText.h"
 #include "Dialogs.h"
 #include "Element.h"
+#include "FTools.h"
 #include "FWeb.h"
 #include "FontControls.h"
 #include "NumberedTexts.h"
@@ -133,6 +134,7 @@ void EditingCommands::ConnectMenus() {
             });
         }
     }
+    on("mViewSource", [this] { window_.ToolWindow().ShowPageSource(); });
     connect(menus.Menu("mEdit"), &QMenu::aboutToShow, this, &EditingCommands::EnableItems);
 }
 
@@ -146,12 +148,13 @@ void EditingCommands::ConnectWorkWindow() {
     on(1, [this] { surface_.Copy(); });
     connect(work.bSel(2), &QPushButton::clicked, this, [this] { ShowMenu(window_.Menus().Pop2()); });
     on(3, [this] { AddLink(); });
+    on(4, [this, &work] { window_.ToolWindow().InsertPictureFromFile(&window_, work.height()); });
     for (int button : {6, 7, 8, 9, 10, 11})
         on(button, [this, button] { Move(button); });
-    // Pictures and tables arrive with their own windows.
-    for (int button : {4, 5})
-        work.bSel(button)->setEnabled(false);
-    work.bProps()->setEnabled(false);
+    // Tables arrive with their own commands.
+    work.bSel(5)->setEnabled(false);
+    connect(work.bProps(), &QPushButton::clicked, this,
+            [this] { window_.ToolWindow().ShowPageProperties(); });
 }
 
 void EditingCommands::Move(int button) {

@@ -3,13 +3,16 @@
 #include "EditingCommands.h"
 #include "EmailFrame.h"
 #include "FOps.h"
+#include "FTools.h"
 #include "FontControls.h"
 #include "ModFileOps.h"
+#include "ModPics.h"
 #include "ModSettings.h"
 #include "NumberedTexts.h"
 #include "ToolStrip.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
+#include "fBitmap.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,8 +28,8 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 
 // Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mViewSource", "mPicEditor", "mOpenIcoEd", "mSettings",
-                                          "mThemesMain", "mQuikTip",   "mPLSHelp",   "mAboutPLS"};
+constexpr const char* kNotYetOffered[] = {"mPicEditor", "mOpenIcoEd", "mSettings", "mThemesMain",
+                                          "mQuikTip",   "mPLSHelp",   "mAboutPLS"};
 // And so do the toolbar pictures of the same commands: picture editor, icon editor.
 constexpr int kPicturesNotYetOffered[] = {5, 6};
 
@@ -40,6 +43,9 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     workspace_ = std::make_unique<ProjectWorkspace>(state_, *jWB_, dialogs_);
     projects_ = std::make_unique<SavedProjects>(state_, *workspace_, dialogs_);
     fOps_ = std::make_unique<FOps>(state_, store_, dialogs_, *projects_);
+    fBitmap_ = new fBitmap(this);
+    pics_ = std::make_unique<ModPics>(state_.ProgramFolder, *fBitmap_, dialogs_);
+    fTools_ = new FTools(this, *jWB_, dialogs_, state_, *pics_, *fBitmap_);
     ConnectCommands();
     new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();

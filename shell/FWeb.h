@@ -12,7 +12,10 @@
 #include <optional>
 
 class FOps;
+class FTools;
 class FontControls;
+class ModPics;
+class fBitmap;
 class WBUC;
 class SettingsStore;
 class ToolStrip;
@@ -46,6 +49,8 @@ public:
     WorkWindow& Work() const { return *frWork_; }
     WBUC& jWB() const { return *jWB_; }
     FOps& Ops() const { return *fOps_; }
+    FTools& ToolWindow() const { return *fTools_; }
+    fBitmap& BitmapWindow() const { return *fBitmap_; }
     // Writes the recovery copy of the page being edited, every PageRecovery::kInterval.
     QTimer& RecoveryTimer() { return recoveryTimer_; }
 
@@ -86,5 +91,8 @@ private:
     std::unique_ptr<ProjectWorkspace> workspace_;
     std::unique_ptr<SavedProjects> projects_;
     std::unique_ptr<FOps> fOps_;
+    fBitmap* fBitmap_ = nullptr;
+    std::unique_ptr<ModPics> pics_;
+    FTools* fTools_ = nullptr;
     QTimer recoveryTimer_;
 };

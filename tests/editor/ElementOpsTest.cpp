@@ -196,4 +196,42 @@ INSTANTIATE_TEST_SUITE_P(
                  kSkippedTooFar}),
     [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
+struct PlacementCase {
+    const char* name;
+    const char* body;
+    const char* current; // tag of the current element, "" for none
+    const char* expected;
+};
+
+class InsertElementHtmlTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(InsertElementHtmlTest, NewPictureLandsWhereTheCurrentElementSays) {
+    const PlacementCase& c = GetParam();
+    Page page(c.body);
+    if (*c.current)
+        page.state.currentElement = ElementRef(&test::firstElement(*page.document, c.current));
+    InsertElementHTML(page.state, R"(<IMG SRC="new.jpg">)");
+    EXPECT_EQ(page.Body(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ElementOps, InsertElementHtmlTest,
+    testing::Values(
+        PlacementCase{"NothingCurrent", "<FONT>a</FONT>x", "", R"(<FONT>a</FONT>x<IMG SRC="new.jpg">)"},
+        PlacementCase{"AfterCurrentTextBlock", "<FONT>a</FONT><FONT>b</FONT>", "FONT",
+                      R"(<FONT>a</FONT><IMG SRC="new.jpg"><FONT>b</FONT>)"},
+        PlacementCase{"AfterCurrentPicture", R"(<IMG SRC="old.gif">z)", "IMG",
+                      R"(<IMG SRC="old.gif"><IMG SRC="new.jpg">z)"},
+        PlacementCase{"IntoCurrentCell", "<TABLE><TBODY><TR><TD>1</TD><TD>2</TD></TR></TBODY></TABLE>x", "TD",
+                      R"(<TABLE><TBODY><TR><TD>1<IMG SRC="new.jpg"></TD><TD>2</TD></TR></TBODY></TABLE>x)"},
+        PlacementCase{"TableIntoItsFirstCell", "<TABLE><TBODY><TR><TD>1</TD><TD>2</TD></TR></TBODY></TABLE>",
+                      "TABLE",
+                      R"(<TABLE><TBODY><TR><TD>1<IMG SRC="new.jpg"></TD><TD>2</TD></TR></TBODY></TABLE>)"},
+        // A picture cannot stand in a table outside a cell: the browser's rules put it just before the table.
+        PlacementCase{"TableWithoutCellsTakesItBeforeItself", "<TABLE></TABLE>", "TABLE",
+                      R"(<IMG SRC="new.jpg"><TABLE></TABLE>)"},
+        PlacementCase{"OtherTagAtTheEndOfTheBody", "<P>para</P><FONT>b</FONT>", "P",
+                      R"(<P>para</P><FONT>b</FONT><IMG SRC="new.jpg">)"}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
 } // namespace

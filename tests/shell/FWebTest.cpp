@@ -2,15 +2,21 @@
 
 #include "Document.h"
 #include "FOps.h"
+#include "FTools.h"
 #include "FileSizeLimit.h"
 #include "FontControls.h"
 #include "MainMenus.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
+#include "PagePropertiesPanel.h"
+#include "PageSourcePanel.h"
 #include "PageView.h"
+#include "PicturePanel.h"
 #include "ScriptedDialogs.h"
 #include "Selection.h"
 #include "SettingsStore.h"
+#include "Swatch.h"
+#include "TestPictures.h"
 #include "TextRange.h"
 #include "ToolStrip.h"
 #include "ViewBinding.h"
@@ -21,8 +27,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -479,6 +487,59 @@ TEST_F(FWebTest, QuittingSavedProjectAsksOnlyAboutThePage) {
     const QByteArray page = ReadWholeFile(saved + "/wgcard.html").text;
     EXPECT_TRUE(page.startsWith("<HTML>") && page.contains(">trip</BODY>")) << page.toStdString();
     EXPECT_FALSE(FolderExists(state_.WorkFolder));
+}
+
+// A card as a person makes it: a photo sized in the picture panel, the page's colour, title and background
+// picture, a line added in the page source, and the page saved.
+TEST_F(FWebTest, APictureCardMadeWithTheToolWindowIsSavedAsMade) {
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    EnsureFolder(dir_.filePath("photos"));
+    const QString photo = dir_.filePath("photos/My Photo.jpg");
+    WritePictureFile(photo, JpegBytes(PositionPicture(64, 48)));
+    const QString sea = dir_.filePath("photos/sea view.jpg");
+    WritePictureFile(sea, JpegBytes(FilledPicture(32, 32, Qt::blue)));
+    FTools& tools = window_.ToolWindow();
+
+    dialogs_.Answer(photo);
+    ASSERT_TRUE(window_.Work().bSel(4)->isEnabled());
+    window_.Work().bSel(4)->click();
+    ASSERT_TRUE(tools.isVisible());
+    EXPECT_EQ(tools.Picture().TSpec(0)->text(), "64");
+    tools.Picture().TSpec(0)->setText("128");
+    tools.Picture().TSpec(1)->setText("96");
+    tools.Picture().bOKPic(0)->click();
+
+    window_.Work().bProps()->click();
+    PagePropertiesPanel& properties = tools.Properties();
+    dialogs_.Answer(qint32(0x00CCEEFF)); // a light yellow, 0x00BBGGRR
+    properties.BoxColor(1)->click();
+    properties.TTitle()->setText("For Ann");
+    properties.bTitle()->click();
+    dialogs_.Answer(sea);
+    properties.bBackPic(0)->click();
+    properties.bOKProps()->click();
+
+    ASSERT_TRUE(window_.Menus().Item("mViewSource")->isEnabled());
+    Trigger("mViewSource");
+    PageSourcePanel& source = tools.Source();
+    QString html = source.T1()->toPlainText();
+    ASSERT_TRUE(html.contains("</BODY>")) << html.toStdString();
+    source.T1()->setPlainText(html.replace("</BODY>", "<FONT>Love, Bea – café 😀</FONT></BODY>"));
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    source.bCloseText(1)->click();
+    ASSERT_TRUE(complete.wait(15000));
+    source.bCloseText(0)->click();
+    Trigger("mSavePage");
+
+    const QString saved = QString::fromUtf8(ReadWholeFile(state_.WorkFolder + "/wgcard.html").text);
+    EXPECT_TRUE(saved.contains("<TITLE>For Ann</TITLE>")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"(BGCOLOR="#FFEECC")")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"(BACKGROUND="sea_view.jpg")")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"(<IMG SRC="My_Photo.jpg" WIDTH="128" HEIGHT="96">)")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<FONT>Love, Bea – café 😀</FONT></BODY>")) << saved.toStdString();
+    EXPECT_EQ(ListFiles(state_.WorkFolder, ""), QStringList({"My_Photo.jpg", "sea_view.jpg", "wgcard.html"}));
+    EXPECT_EQ(ReadWholeFile(state_.WorkFolder + "/My_Photo.jpg").text, ReadWholeFile(photo).text);
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "PictureImport.h"
+
+#include "ModFileOps.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// A value inside double quotes that cannot end the attribute or start markup, whatever the user typed.
+QString QuotedValue(const QString& value) {
+    return "\"" + value.toHtmlEscaped() + "\"";
+}
+
+bool CopyWhole(const QString& source, const QString& target) {
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return in.error() == QFile::NoError && out.commit();
+}
+
+} // namespace
+
+QString WebSafeName(const QString& sourcePath) {
+    return QFileInfo(sourcePath).fileName().replace(' ', '_');
+}
+
+QString ImportPicture(const QString& projectFolder, const QString& sourcePath) {
+    const QString name = WebSafeName(sourcePath);
+    const QString target = projectFolder + "/" + name;
+    const QString source = QFileInfo(sourcePath).canonicalFilePath();
+    if (!source.isEmpty() && source == QFileInfo(target).canonicalFilePath())
+        return name;
+    ClearAttributes(target);
+    return CopyWhole(sourcePath, target) ? name : QString();
+}
+
+QString PictureHtml(const QString& name, const std::optional<TypedSize>& size) {
+    QString html = "<IMG SRC=" + QuotedValue(name);
+    if (size)
+        html += " WIDTH=" + QuotedValue(size->width) + " HEIGHT=" + QuotedValue(size->height);
+    return html + ">";
+}

@@ -1,0 +1,133 @@
+#include "ModPics.h"
+
+#include "Dialogs.h"
+#include "ModFileOps.h"
+#include "ModNView.h"
+#include "PictureFile.h"
+#include "PictureWindow.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Halves go to the even neighbour, as the size boxes always showed them.
+int WholePixels(float value) {
+    return int(std::nearbyint(value));
+}
+
+} // namespace
+
+ModPics::ModPics(const QString& programFolder, PictureWindow& window, Dialogs& dialogs)
+    : programFolder_(programFolder), window_(window), dialogs_(dialogs) {}
+
+ModPics::Figures ModPics::Show(const QImage& picture, int reservedHeight, const QString& caption) {
+    window_.SetPic(picture);
+    window_.FitPictureWindow(picture.width(), picture.height(), reservedHeight, caption);
+    return {picture.width(), picture.height(), {}, {}};
+}
+
+std::optional<ModPics::Figures> ModPics::ShowPicturePreview(const QString& path, int reservedHeight) {
+    const QImage picture = DecodePicture(path);
+    if (picture.isNull())
+        return std::nullopt;
+    Figures figures = Show(picture, reservedHeight, path);
+    figures.sizeKb = SizeInKb(path);
+    window_.ShowModeless(PictureWindow::Order::Normal);
+    return figures;
+}
+
+std::optional<ModPics::Figures> ModPics::LoadPictureForEditing(const QString& path, int reservedHeight) {
+    const QImage picture = DecodePicture(path);
+    if (picture.isNull())
+        return std::nullopt;
+    window_.SetPicX(QImage());
+    Figures figures = Show(picture, reservedHeight, path);
+    figures.sizeKb = SizeInKb(path);
+    window_.ShowModeless(PictureWindow::Order::Topmost);
+    JpgReady = false;
+    return figures;
+}
+
+bool ModPics::KeepUndoCopy() {
+    KillFile(BmpFile());
+    return WriteBmp(window_.Pic(), BmpFile());
+}
+
+ModPics::Figures ModPics::CropPicture(int reservedHeight) {
+    const float left = std::min(CropX1, CropX2), right = std::max(CropX1, CropX2);
+    const float top = std::min(CropY1, CropY2), bottom = std::max(CropY1, CropY2);
+    const QRect kept(WholePixels(left), WholePixels(top), WholePixels(right - left),
+                     WholePixels(bottom - top));
+    CropDefined = false;
+    // A rectangle without area would leave no picture at all: the picture stays as it is.
+    if (kept.isEmpty())
+        return {window_.Pic().width(), window_.Pic().height(), {}, {}};
+    KillFile(JpgFile());
+    KeepUndoCopy();
+    const QImage cropped = window_.Pic().copy(kept);
+    window_.SetPicX(cropped);
+    JpgReady = false;
+    return Show(cropped, reservedHeight, {});
+}
+
+ModPics::Figures ModPics::ResizePicture(int percent, int reservedHeight) {
+    KeepUndoCopy();
+    const QImage current = window_.Pic();
+    const int width = WholePixels(float(current.width()) * (float(percent) / 100.0f));
+    const int height = WholePixels(float(current.height()) * (float(percent) / 100.0f));
+    const QImage resized = current.scaled(std::max(width, 1), std::max(height, 1), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+    window_.SetPicX(resized);
+    JpgReady = false;
+    return Show(resized, reservedHeight, {});
+}
+
+ModPics::Figures ModPics::CompressPicture(int quality) {
+    KillFile(JpgFile());
+    Figures figures;
+    if (!KeepUndoCopy())
+        return figures;
+    ConvertToJpeg(BmpFile(), JpgFile(), quality);
+    const QImage compressed = DecodePicture(JpgFile());
+    window_.SetPic(compressed);
+    figures.width = compressed.width();
+    figures.height = compressed.height();
+    JpgReady = FileExists(JpgFile());
+    if (JpgReady)
+        figures.jpegSizeKb = SizeInKb(JpgFile());
+    return figures;
+}
+
+std::optional<ModPics::Figures> ModPics::UndoPicture(int reservedHeight) {
+    if (!window_.IsShown())
+        return std::nullopt;
+    if (!FileExists(BmpFile())) {
+        dialogs_.MessageBox("Only one level of undo.", MessageButtons::Ok, MessageIcon::Information);
+        return std::nullopt;
+    }
+    const QImage restored = DecodePicture(BmpFile());
+    KillFile(JpgFile());
+    KillFile(BmpFile());
+    JpgReady = false;
+    return Show(restored, reservedHeight, {});
+}
+
+bool ModPics::SavePictureAsJpeg(const QString& target, Figures* figures) {
+    KillFile(target);
+    KillFile(BmpFile());
+    const bool compressedShown = JpgReady && FileExists(JpgFile());
+    JpgReady = false;
+    if (compressedShown) {
+        CopyFileOver(JpgFile(), target);
+        return FileExists(target);
+    }
+    if (KeepUndoCopy())
+        ConvertToJpeg(BmpFile(), target, 100);
+    if (!FileExists(target))
+        return false;
+    if (figures)
+        figures->jpegSizeKb = SizeInKb(target);
+    return true;
+}

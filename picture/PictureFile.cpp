@@ -1,0 +1,42 @@
+#include "PictureFile.h"
+
+#include "ModFileOps.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+bool WritePicture(const QImage& picture, const QString& path, const char* format, int quality) {
+    if (picture.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    writer.setQuality(quality);
+    return writer.write(picture) && file.commit();
+}
+
+} // namespace
+
+QImage DecodePicture(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+bool WriteBmp(const QImage& picture, const QString& path) {
+    return WritePicture(picture, path, "bmp", -1);
+}
+
+bool WriteJpeg(const QImage& picture, const QString& path, int quality) {
+    return WritePicture(picture, path, "jpeg", quality);
+}
+
+QString SizeInKb(const QString& path) {
+    return QString::number(std::max<qint64>(1, FileSize(path) / 1024));
+}

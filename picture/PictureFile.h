@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Picture files as the picture operations read and write them.
+
+// The picture in the file, turned as its EXIF orientation says, so a photo taken upright shows upright and
+// its width and height are those a browser shows. A null image when the file is missing or no picture.
+QImage DecodePicture(const QString& path);
+
+// Writes the picture as a BMP or JPEG (quality 5 to 100) file that holds either the whole picture or, when
+// the write fails, whatever was there before. False on failure.
+bool WriteBmp(const QImage& picture, const QString& path);
+bool WriteJpeg(const QImage& picture, const QString& path, int quality);
+
+// A file's size as the user is shown it: whole KB, remainder dropped, at least 1.
+QString SizeInKb(const QString& path);

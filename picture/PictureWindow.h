@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// What the picture operations need of the picture window: the shown surface `Pic`, the hidden scratch
+// surface `PicX`, fitting the window to a picture and showing it.
+class PictureWindow {
+public:
+    virtual ~PictureWindow() = default;
+
+    virtual QImage Pic() const = 0;
+    virtual void SetPic(const QImage& picture) = 0;
+    virtual void SetPicX(const QImage& picture) = 0;
+    // Client area of w x h pixels, fitted on the screen above `reservedHeight` pixels; a non-empty caption
+    // becomes the window's caption unless the fit replaces it with its note.
+    virtual void FitPictureWindow(int width, int height, int reservedHeight, const QString& caption) = 0;
+    enum class Order { Normal, Topmost };
+    virtual void ShowModeless(Order order) = 0;
+    virtual void HidePicture() = 0;
+    virtual bool IsShown() const = 0;
+};

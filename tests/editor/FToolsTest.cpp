@@ -1,0 +1,404 @@
+#include "FTools.h"
+
+#include "AppState.h"
+#include "Document.h"
+#include "Element.h"
+#include "FileSizeLimit.h"
+#include "ModFileOps.h"
+#include "ModPics.h"
+#include "PagePropertiesPanel.h"
+#include "PageSourcePanel.h"
+#include "PageView.h"
+#include "PicturePanel.h"
+#include "ScriptedDialogs.h"
+#include "SettingsStore.h"
+#include "Swatch.h"
+#include "TestPictures.h"
+#include "WBUC.h"
+#include "fBitmap.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+constexpr int kTimeout = 15000;
+constexpr int kReserved = 120;
+
+// Scripted answers, with a press of the user's while the open-file dialog is up.
+struct TestDialogs : ScriptedDialogs {
+    std::function<void()> duringOpen;
+    QString OpenFileDialog(QWidget* owner, const QString& title, const QString& filterName,
+                           const QString& filterPattern, const QString& startFolder) override {
+        if (duringOpen)
+            std::exchange(duringOpen, nullptr)();
+        return ScriptedDialogs::OpenFileDialog(owner, title, filterName, filterPattern, startFolder);
+    }
+};
+
+// The tool window over a stand-in main window, with the real edit surface showing page 1 of a project.
+class FToolsTest : public testing::Test {
+protected:
+    FToolsTest()
+        : state_(dir_.filePath("program")), settings_(dir_.filePath("KVPLS2.ini")),
+          surface_(settings_, &main_), pics_(state_.ProgramFolder, picture_, dialogs_),
+          tools_(&main_, surface_, dialogs_, state_, pics_, picture_) {
+        EnsureFolder(state_.ProjectFolder);
+        EnsureFolder(dir_.filePath("pictures"));
+        main_.setGeometry(100, 80, 900, 650);
+        surface_.resize(900, 600);
+        main_.show();
+    }
+
+    void Load(const QByteArray& page) {
+        ASSERT_TRUE(WriteTextFile(state_.CurrentPageFile, page));
+        QSignalSpy complete(&surface_, &WBUC::DocComplete);
+        surface_.Navo(state_.CurrentPageFile, ApplyDefaults::No);
+        ASSERT_TRUE(complete.wait(kTimeout)) << "the document never completed";
+    }
+    QString Picture(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath("pictures/" + name);
+        WritePictureFile(path, bytes);
+        return path;
+    }
+    QString Body() const {
+        const QString source = QString::fromUtf8(surface_.Source());
+        return source.mid(source.indexOf("<BODY"));
+    }
+    QStringList ProjectPictures() const {
+        QStringList files = ListFiles(state_.ProjectFolder, "");
+        files.removeAll("wgcard.html");
+        return files;
+    }
+    // The view's answer to a script once it passes the check, or the last answer when the time is up.
+    QString ViewSoon(const QString& script, const QString& expected) {
+        QString answer;
+        (void)QTest::qWaitFor(
+            [&] {
+                surface_.View().page()->runJavaScript(
+                    script, QWebEngineScript::ApplicationWorld,
+                    [&](const QVariant& value) { answer = value.toString(); });
+                QTest::qWait(50);
+                return answer == expected;
+            },
+            kTimeout);
+        return answer;
+    }
+
+    QTemporaryDir dir_;
+    AppState state_;
+    TestDialogs dialogs_;
+    SettingsStore settings_;
+    QWidget main_;
+    WBUC surface_;
+    fBitmap picture_;
+    ModPics pics_;
+    FTools tools_;
+};
+
+const QByteArray kPage = R"(<HTML><HEAD><TITLE>Card</TITLE></HEAD><BODY><FONT>Dear Ann</FONT></BODY></HTML>)";
+
+enum class Panel { NotShown, Ok, Cancel };
+
+struct InsertCase {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+    Panel panel;
+    const char* expectedImg; // "" when nothing may be inserted
+    QStringList expectedFiles;
+    const char* expectedSize = ""; // width x height in the panel's size fields
+    const char* shownSize = "";    // width x height of the picture as the view decodes it
+};
+
+class PictureInsertionTest : public FToolsTest, public testing::WithParamInterface<InsertCase> {};
+
+TEST_P(PictureInsertionTest, PictureFromAFile) {
+    const InsertCase& c = GetParam();
+    Load(kPage);
+    dialogs_.Answer(Picture(c.file, c.bytes));
+    tools_.InsertPictureFromFile(&main_, kReserved);
+    PicturePanel& panel = tools_.Picture();
+    EXPECT_EQ(tools_.isVisible(), c.panel != Panel::NotShown);
+    EXPECT_EQ(picture_.isVisible(), c.panel != Panel::NotShown) << "the preview shows with the panel";
+    if (c.panel != Panel::NotShown) {
+        EXPECT_EQ(tools_.windowTitle(), "View Image");
+        EXPECT_EQ(panel.TSpec(0)->text() + " x " + panel.TSpec(1)->text(), c.expectedSize);
+        EXPECT_FALSE(panel.TSpec(2)->text().isEmpty()) << "size in KB";
+        panel.bOKPic(c.panel == Panel::Ok ? 0 : 1)->click();
+        EXPECT_FALSE(tools_.isVisible());
+        EXPECT_FALSE(picture_.isVisible());
+    }
+    if (*c.expectedImg) {
+        EXPECT_TRUE(Body().contains(QString::fromUtf8(c.expectedImg))) << Body().toStdString();
+        const QString shown =
+            "String(document.images[0].naturalWidth) + 'x' + document.images[0].naturalHeight";
+        EXPECT_EQ(ViewSoon(shown, c.shownSize), c.shownSize) << "the view shows the copied picture";
+    } else
+        EXPECT_FALSE(Body().contains("<IMG")) << Body().toStdString();
+    EXPECT_EQ(ProjectPictures(), c.expectedFiles);
+}
+
+const QByteArray kJpeg = JpegBytes(PositionPicture(40, 30));
+const QByteArray kPng = [] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    FilledPicture(16, 12, Qt::red).save(&buffer, "PNG");
+    return bytes;
+}();
+const QByteArray kGif =
+    QByteArray::fromBase64("R0lGODlhAgACAPAAAP8AAAAAACH5BAAAAAAALAAAAAACAAIAAAIChFEAOw==");
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, PictureInsertionTest,
+    testing::Values(
+        InsertCase{"BlanksBecomeUnderscores",
+                   "My Photo.jpg",
+                   kJpeg,
+                   Panel::Ok,
+                   R"(<IMG SRC="My_Photo.jpg" WIDTH="40" HEIGHT="30">)",
+                   {"My_Photo.jpg"},
+                   "40 x 30",
+                   "40x30"},
+        InsertCase{"PngAtOnceWithoutSize",
+                   "flower.png",
+                   kPng,
+                   Panel::NotShown,
+                   R"(<IMG SRC="flower.png">)",
+                   {"flower.png"},
+                   "",
+                   "16x12"},
+        InsertCase{"AnyScriptInTheName",
+                   "Straße 写真 café.png",
+                   kPng,
+                   Panel::NotShown,
+                   R"(<IMG SRC="Straße_写真_café.png">)",
+                   {"Straße_写真_café.png"},
+                   "",
+                   "16x12"},
+        InsertCase{"JpegEndingIgnored", "photo.jpeg", kJpeg, Panel::NotShown, "", {}},
+        InsertCase{"CancelCopiesNothing", "cat.gif", kGif, Panel::Cancel, "", {}, "2 x 2"},
+        InsertCase{"DamagedJpegAddsNothing", "broken.jpg", DamagedJpeg(), Panel::NotShown, "", {}},
+        InsertCase{"NoPictureAtAllAddsNothing", "notes.png", "just some text", Panel::NotShown, "", {}},
+        // A phone's portrait photo: stored on its side, turned upright by its EXIF note.
+        InsertCase{"RotatedPhotoHasUprightSize",
+                   "portrait.jpg",
+                   WithExifOrientation(JpegBytes(PositionPicture(40, 20)), 6),
+                   Panel::Ok,
+                   R"(<IMG SRC="portrait.jpg" WIDTH="20" HEIGHT="40">)",
+                   {"portrait.jpg"},
+                   "20 x 40",
+                   "20x40"}),
+    [](const testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FToolsTest, ADamagedPictureIsToldAbout) {
+    Load(kPage);
+    dialogs_.Answer(Picture("broken.jpg", DamagedJpeg()));
+    tools_.InsertPictureFromFile(&main_, kReserved);
+    ASSERT_EQ(dialogs_.asked().size(), 2u);
+    EXPECT_EQ(dialogs_.asked()[0].title, "Select Picture");
+    EXPECT_EQ(dialogs_.asked()[0].text, "Web Graphics(*.gif;*.jpg;*.png)");
+    EXPECT_TRUE(dialogs_.asked()[1].text.startsWith("broken.jpg cannot be shown as a picture"));
+}
+
+TEST_F(FToolsTest, TypedSizeGoesIntoThePageAsTyped) {
+    Load(kPage);
+    dialogs_.Answer(Picture("rose.jpg", kJpeg));
+    tools_.InsertPictureFromFile(&main_, kReserved);
+    tools_.Picture().TSpec(0)->setText("120");
+    tools_.Picture().TSpec(1)->setText("90\"><B>x</B>");
+    tools_.Picture().bOKPic(0)->click();
+    EXPECT_TRUE(Body().contains(R"(<IMG SRC="rose.jpg" WIDTH="120" HEIGHT="90&quot;><B>x</B>">)"))
+        << Body().toStdString();
+    for (const pls::page::Element* element : surface_.WBDocument()->allElements())
+        EXPECT_FALSE(element->hasTag("B")) << "whatever is typed stays a value";
+}
+
+TEST_F(FToolsTest, APanelPressWhileAnotherRunsIsIgnored) {
+    Load(kPage);
+    dialogs_.Answer(Picture("rose.jpg", kJpeg));
+    tools_.InsertPictureFromFile(&main_, kReserved);
+    dialogs_.duringOpen = [this] {
+        tools_.Picture().bOKPic(0)->click();
+    };
+    dialogs_.Answer(Picture("sea.jpg", kJpeg));
+    tools_.Properties().bBackPic(0)->click();
+    EXPECT_EQ(surface_.BackPic(), "sea.jpg");
+    EXPECT_FALSE(Body().contains("<IMG")) << "the OK pressed meanwhile did nothing";
+    EXPECT_TRUE(tools_.isVisible());
+    tools_.Picture().bOKPic(0)->click();
+    EXPECT_TRUE(Body().contains(R"(<IMG SRC="rose.jpg")")) << "a press afterwards works";
+}
+
+TEST_F(FToolsTest, PictureAlreadyInTheProjectStaysInPlace) {
+    Load(kPage);
+    const QString inProject = state_.ProjectFolder + "/rose.jpg";
+    WritePictureFile(inProject, kJpeg);
+    dialogs_.Answer(inProject);
+    tools_.InsertPictureFromFile(&main_, kReserved);
+    tools_.Picture().bOKPic(0)->click();
+    EXPECT_EQ(ReadWholeFile(inProject).text, kJpeg);
+    EXPECT_TRUE(Body().contains(R"(<IMG SRC="rose.jpg")"));
+}
+
+struct AlignCase {
+    const char* name;
+    const char* bodyStyle;
+    int selected;
+};
+
+class PropertiesAlignmentTest : public FToolsTest, public testing::WithParamInterface<AlignCase> {};
+
+TEST_P(PropertiesAlignmentTest, OpeningSelectsThePageAlignment) {
+    Load(QByteArray("<HTML><BODY style=\"") + GetParam().bodyStyle + "\">text</BODY></HTML>");
+    tools_.ShowPageProperties();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(tools_.Properties().OpBod(i)->isChecked(), i == GetParam().selected) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, PropertiesAlignmentTest,
+                         testing::Values(AlignCase{"RightAlignedSelectsRight", "text-align: right", 2},
+                                         AlignCase{"CentredSelectsCenter", "text-align:CENTER", 1},
+                                         AlignCase{"NoAlignmentSelectsLeft", "", 0}),
+                         [](const testing::TestParamInfo<AlignCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(FToolsTest, PagePropertiesChangeThePageAtOnce) {
+    Load(kPage);
+    tools_.ShowPageProperties();
+    PagePropertiesPanel& panel = tools_.Properties();
+    EXPECT_EQ(tools_.windowTitle(), "Page Properties");
+    EXPECT_EQ(panel.TTitle()->text(), "Card");
+
+    panel.TTitle()->setText("For Ann – café 😀");
+    panel.bTitle()->click();
+    EXPECT_EQ(surface_.Title(), "For Ann – café 😀");
+
+    dialogs_.Answer(qint32(0x0000FF00)); // green
+    panel.BoxColor(1)->click();
+    EXPECT_EQ(surface_.BGColor(), "#00FF00");
+    EXPECT_EQ(panel.BoxColor(1)->Color(), 0x0000FF00);
+    const QString linkColor = surface_.LinkColor();
+    panel.BoxColor(0)->click(); // the scripted dialog cancels
+    EXPECT_EQ(surface_.LinkColor(), linkColor) << "a cancelled colour changes nothing";
+
+    panel.OpBod(1)->click();
+    EXPECT_EQ(ViewSoon("getComputedStyle(document.body).textAlign", "center"), "center")
+        << "Center centres the body's text";
+
+    panel.BoxFace()->lineEdit()->setText("   ");
+    QTest::keyClick(panel.BoxFace()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(surface_.BodyFontName(), "Arial, Helvetica");
+    panel.BoxSize()->activated(4);
+    EXPECT_EQ(surface_.BodyFontSize(), "5");
+
+    dialogs_.Answer(Picture("sea view.jpg", kJpeg));
+    panel.bBackPic(0)->click();
+    EXPECT_EQ(surface_.BackPic(), "sea_view.jpg");
+    EXPECT_EQ(ProjectPictures(), QStringList{"sea_view.jpg"})
+        << dialogs_.askedTexts().join("|").toStdString();
+    EXPECT_TRUE(Body().contains(R"(BACKGROUND="sea_view.jpg")")) << Body().toStdString();
+    panel.bBackPic(1)->click();
+    EXPECT_EQ(surface_.BackPic(), "");
+
+    panel.bOKProps()->click();
+    EXPECT_FALSE(tools_.isVisible());
+}
+
+TEST_F(FToolsTest, APanelReplacesAnotherWithoutShowingInBetween) {
+    struct ShownRecorder : QObject {
+        QStringList shown;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                auto* window = static_cast<QWidget*>(watched);
+                for (QWidget* frame :
+                     window->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (frame->isVisibleTo(window))
+                        shown << window->windowTitle() + " / " + frame->objectName();
+                }
+            }
+            return false;
+        }
+    } recorder;
+    Load(kPage);
+    tools_.installEventFilter(&recorder);
+    tools_.ShowPageProperties();
+    tools_.ShowPageSource();
+    tools_.ShowToolPanel(3, "");
+    EXPECT_EQ(recorder.shown,
+              QStringList({"Page Properties / FrTool_2", "Page Source / FrTool_1", "Tables / FrTool_3"}));
+    tools_.removeEventFilter(&recorder);
+}
+
+TEST_F(FToolsTest, TheWindowOpensAtTheSamePlaceOverTheMainWindow) {
+    Load(kPage);
+    const QRect main = main_.geometry();
+    for (int mode : {2, 1, 2}) {
+        tools_.move(5, 5);
+        tools_.ShowToolPanel(mode, "");
+        const QSize size = FTools::PanelSize(mode);
+        EXPECT_EQ(tools_.geometry(),
+                  QRect(main.left() + main.width() / 2 - size.width() / 2,
+                        main.top() + main.height() - size.height() - 4, size.width(), size.height()))
+            << mode;
+    }
+    EXPECT_EQ(FTools::PanelSize(0), QSize(357, 189));
+    EXPECT_EQ(FTools::PanelSize(1), QSize(622, 471));
+    EXPECT_EQ(FTools::PanelSize(2), QSize(435, 323));
+}
+
+TEST_F(FToolsTest, SaveChangesWritesTheSourceAndShowsThePageFromIt) {
+    Load(kPage);
+    tools_.ShowPageSource();
+    PageSourcePanel& panel = tools_.Source();
+    EXPECT_TRUE(panel.T1()->toPlainText().contains("Dear Ann"));
+    EXPECT_FALSE(panel.bCloseText(1)->isEnabled());
+    const QString edited = R"(<HTML><HEAD><TITLE>Card</TITLE></HEAD><BODY TEXT="#FF0000"><FONT>Liebe Anna – )"
+                           R"(café 😀</FONT></BODY></HTML>)";
+    panel.T1()->setPlainText(edited);
+    ASSERT_TRUE(panel.bCloseText(1)->isEnabled()) << "editing enables Save Changes";
+    QSignalSpy complete(&surface_, &WBUC::DocComplete);
+    panel.bCloseText(1)->click();
+    ASSERT_TRUE(complete.wait(kTimeout));
+    const QString saved = QString::fromUtf8(ReadWholeFile(state_.CurrentPageFile).text);
+    EXPECT_TRUE(saved.contains("<FONT>Liebe Anna – café 😀</FONT>")) << saved.toStdString();
+    EXPECT_TRUE(Body().contains("Liebe Anna – café 😀"));
+    EXPECT_EQ(surface_.BodyFontColor(), "#FF0000") << "the page's own body settings are taken over";
+    EXPECT_TRUE(tools_.isVisible()) << "the window stays open";
+    panel.bCloseText(0)->click();
+    EXPECT_FALSE(tools_.isVisible());
+    EXPECT_FALSE(panel.bCloseText(1)->isEnabled());
+}
+
+TEST_F(FToolsTest, SaveChangesThatCannotBeWrittenKeepsTheOldPage) {
+    Load(kPage);
+    const QByteArray before = ReadWholeFile(state_.CurrentPageFile).text;
+    tools_.ShowPageSource();
+    tools_.Source().T1()->setPlainText("<HTML><BODY>" + QString(100000, 'x') + "</BODY></HTML>");
+    {
+        const FileSizeLimit full(4096);
+        tools_.Source().bCloseText(1)->click();
+    }
+    EXPECT_EQ(ReadWholeFile(state_.CurrentPageFile).text, before);
+    ASSERT_EQ(dialogs_.askedTexts().size(), 1);
+    EXPECT_TRUE(dialogs_.askedTexts()[0].startsWith("The page could not be written"));
+    EXPECT_TRUE(tools_.Source().T1()->toPlainText().contains("xxxx")) << "the edit is still there";
+}
+
+} // namespace

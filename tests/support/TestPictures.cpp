@@ -1,0 +1,56 @@
+#include "TestPictures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QtEndian>
+
+QImage PositionPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb((x * 4) % 256, (y * 4) % 256, 0));
+    }
+    return picture;
+}
+
+QImage FilledPicture(int width, int height, QColor color) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(color);
+    return picture;
+}
+
+QByteArray JpegBytes(const QImage& picture, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", quality);
+    return bytes;
+}
+
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation) {
+    // APP1 "Exif": a little-endian TIFF header and one IFD with the Orientation tag (0x0112, SHORT).
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("II\x2A\x00\x08\x00\x00\x00", 8);
+    exif += QByteArray("\x01\x00", 2);
+    exif += QByteArray("\x12\x01\x03\x00\x01\x00\x00\x00", 8);
+    exif += char(orientation);
+    exif += QByteArray(3, '\0');
+    exif += QByteArray(4, '\0');
+    QByteArray segment("\xFF\xE1", 2);
+    const quint16 length = qToBigEndian<quint16>(quint16(exif.size() + 2));
+    segment += QByteArray(reinterpret_cast<const char*>(&length), 2) + exif;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QByteArray DamagedJpeg() {
+    QByteArray bytes("\xFF\xD8\xFF\xE0", 4);
+    for (int i = 0; i < 400; ++i)
+        bytes += char((i * 37) % 251);
+    return bytes;
+}
+
+void WritePictureFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
