@@ -292,7 +292,10 @@ int MailUC::ConnectAndSend(QString& errorText) {
     socket_ = new QSslSocket(this);
     socket_->setProxy(QNetworkProxy::NoProxy);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(trusted_);
+    // Naming any certificate stops the engine from loading the system's roots when it needs them, and every
+    // real server is then refused: name the system's roots with them.
+    if (!trusted_.isEmpty())
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + trusted_);
     socket_->setSslConfiguration(tls);
     state_ = Greeting;
     connect(socket_, &QSslSocket::readyRead, this, &MailUC::ReadReplies);
