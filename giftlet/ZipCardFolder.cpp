@@ -27,7 +27,7 @@ bool WorthDeflating(const QString& path) {
     QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
     if (start.isEmpty() || compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
                                      reinterpret_cast<const Bytef*>(start.constData()), uLong(start.size()),
-                                     Z_DEFAULT_COMPRESSION) != Z_OK)
+                                     Z_BEST_SPEED) != Z_OK)
         return true;
     return packedSize * 100 <= uLongf(start.size()) * 99;
 }
