@@ -19,7 +19,11 @@ QByteArray KeyOf(const QByteArray& tag) {
 }
 
 // The position of the nearer of the first blank and the first ">" from `from` on; none when neither follows.
+// A value in double quotes ends after its closing quote, so a blank inside a file name does not cut it.
 std::optional<qsizetype> ValueEnd(const QByteArray& tag, qsizetype from) {
+    const qsizetype closingQuote = from < tag.size() && tag[from] == '"' ? tag.indexOf('"', from + 1) : -1;
+    if (closingQuote > 0 && tag.indexOf('>', closingQuote) >= 0)
+        return closingQuote + 1;
     const qsizetype blank = tag.indexOf(' ', from);
     const qsizetype close = tag.indexOf('>', from);
     if (blank < 0 && close < 0)

@@ -1,6 +1,7 @@
 #include "PictureImport.h"
 
 #include "ModFileOps.h"
+#include "WindowsSafeName.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ bool CopyWhole(const QString& source, const QString& target) {
 } // namespace
 
 QString WebSafeName(const QString& sourcePath) {
-    return QFileInfo(sourcePath).fileName().replace(' ', '_');
+    return WindowsSafeName(QFileInfo(sourcePath).fileName()).replace(' ', '_');
 }
 
 QString ImportPicture(const QString& projectFolder, const QString& sourcePath) {

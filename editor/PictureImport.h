@@ -5,7 +5,8 @@
 
 // Bringing a picture file into the project folder, so that the project stays self-contained.
 
-// The name a picture takes in the project: its file name with every blank made "_".
+// The name a picture takes in the project: its file name made Windows-safe (see WindowsSafeName), then every
+// blank made "_".
 QString WebSafeName(const QString& sourcePath);
 
 // Copies the picture into `projectFolder` under its web-safe name and returns that bare name; "" when the

@@ -61,6 +61,7 @@ GiftletOutcome GiftletBuilder::BuildGiftlet(const QString& folder, const QString
     // A card.zip left by a failed build must not go into the new archive.
     KillFile(ArchivePath());
     GatherGiftletContents(state_);
+    MakeNamesWindowsSafe(state_);
     const QStringList names = ListFiles(state_.ProjectFolder, "");
     if (names.isEmpty())
         return {GiftletResult::NoFiles};

@@ -3,7 +3,9 @@
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "PageFileOutput.h"
+#include "WindowsSafeName.h"
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -40,6 +42,16 @@ QByteArray NextPageLink(const AppState& state, int nextPage) {
             QString::number(nextPage) + ".html" + state.QuoteChar + ">" + state.LinkText +
             "</A></FONT></DIV><BR><BR>")
         .toUtf8();
+}
+
+// The page names its pictures in double quotes, HTML-escaped as a picture is inserted, or as typed.
+QByteArray RenamedReferences(QByteArray page, const QHash<QString, QString>& renames) {
+    for (auto rename = renames.begin(); rename != renames.end(); ++rename) {
+        const QByteArray now = '"' + rename.value().toHtmlEscaped().toUtf8() + '"';
+        page.replace('"' + rename.key().toHtmlEscaped().toUtf8() + '"', now);
+        page.replace('"' + rename.key().toUtf8() + '"', now);
+    }
+    return page;
 }
 
 } // namespace
@@ -86,5 +98,26 @@ void GatherGiftletContents(const AppState& state) {
     for (const QString& picture : pictures) {
         if (!used.contains(picture.toCaseFolded()))
             KillFile(state.ProjectFolder + "/" + picture);
+    }
+}
+
+void MakeNamesWindowsSafe(const AppState& state) {
+    QHash<QString, QString> renames = WindowsSafeRenames(ListFiles(state.ProjectFolder, ""));
+    // A file that could not be renamed keeps its name, and the pages keep naming it.
+    for (auto rename = renames.begin(); rename != renames.end();) {
+        const QString folder = state.ProjectFolder + "/";
+        rename = QFile::rename(folder + rename.key(), folder + rename.value()) ? std::next(rename)
+                                                                               : renames.erase(rename);
+    }
+    if (renames.isEmpty())
+        return;
+    for (const QString& name : ListFiles(state.ProjectFolder, "")) {
+        if (!IsPageFile(name))
+            continue;
+        const QString pageFile = state.ProjectFolder + "/" + name;
+        const FileText page = ReadWholeFile(pageFile);
+        const QByteArray renamed = RenamedReferences(page.text, renames);
+        if (!page.missing && renamed != page.text)
+            WriteTextFile(pageFile, renamed);
     }
 }

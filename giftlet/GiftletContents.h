@@ -15,3 +15,7 @@ void GatherGiftletContents(const AppState& state);
 // not the last of `pageCount` and does not hold the current link text already.
 QByteArray AddNextPageLink(const AppState& state, const QString& pageFile, const QByteArray& pageText,
                            int pageCount);
+
+// Renames every file of the project folder whose name the recipient's Windows could not hold (see
+// WindowsSafeRenames) and rewrites the pages' references to it.
+void MakeNamesWindowsSafe(const AppState& state);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <zip.h>
+#include <zlib.h>
 
 namespace {
 
@@ -11,6 +12,24 @@ bool AllReadable(const QString& folder, const QStringList& names) {
         QFile file(folder + "/" + name);
         return file.open(QIODevice::ReadOnly);
     });
+}
+
+constexpr qint64 kTrialBytes = 64 * 1024;
+
+// Pictures are compressed already: Deflate at the highest level would spend most of the build on them for
+// well under 1%. A quick Deflate of the file's start tells whether it is worth it.
+bool WorthDeflating(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray start = file.read(kTrialBytes);
+    uLongf packedSize = compressBound(uLong(start.size()));
+    QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
+    if (start.isEmpty() || compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                                     reinterpret_cast<const Bytef*>(start.constData()), uLong(start.size()),
+                                     Z_BEST_SPEED) != Z_OK)
+        return true;
+    return packedSize * 100 <= uLongf(start.size()) * 99;
 }
 
 bool AddEntry(zip_t* archive, const QString& folder, const QString& name) {
@@ -23,7 +42,9 @@ bool AddEntry(zip_t* archive, const QString& folder, const QString& name) {
         zip_source_free(source);
         return false;
     }
-    return zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 9) == 0;
+    const bool deflate = WorthDeflating(folder + "/" + name);
+    return zip_set_file_compression(archive, zip_uint64_t(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                    deflate ? 9 : 0) == 0;
 }
 
 ZipResult CloseFailure(zip_t* archive) {

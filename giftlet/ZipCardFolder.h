@@ -17,6 +17,7 @@ enum class ZipResult : int {
 constexpr int kMaxArchiveFiles = 99;
 
 // Writes `projectFolder`/card.zip holding each file of `names` (bare names in that folder) as one entry of
-// the same name: Deflate at the highest level, or stored where that is smaller; no encryption, nothing that
+// the same name: Deflate at the highest level, or stored where a trial on the file's start saves less than 1%
+// (pictures, mostly); no encryption, nothing that
 // needs more than version 2.0 to extract (PKWARE APPNOTE). A failed write leaves no card.zip behind.
 ZipResult ZipCardFolder(const QString& projectFolder, const QStringList& names);

@@ -6,7 +6,7 @@
 
 enum { CENTRAL_NAME_MAX = 259 /* the longest name the path buffer takes; longer ones are cut */ };
 
-enum { ZIP_FLAG_ENCRYPTED = 0x0001, ZIP_FLAG_DATA_DESCRIPTOR = 0x0008 };
+enum { ZIP_FLAG_ENCRYPTED = 0x0001, ZIP_FLAG_DATA_DESCRIPTOR = 0x0008, ZIP_FLAG_UTF8 = 0x0800 };
 enum { ZIP_METHOD_STORED = 0, ZIP_METHOD_DEFLATED = 8 };
 enum { ZIP_HOST_FAT = 0, ZIP_HOST_VMS = 2, ZIP_HOST_HPFS = 6, ZIP_HOST_NTFS = 11, ZIP_HOST_VFAT = 14 };
 

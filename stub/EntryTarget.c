@@ -7,7 +7,18 @@
 
 enum { RENAME_ATTEMPTS_MAX = 4 };
 
+/* A link left in the target could lead the entry's data anywhere; only the link goes, never what it names. */
+static int RemoveLink(ExtractContext* context) {
+    if (StubFiles_Kind(context->path) != STUB_PATH_LINK || StubFiles_RemoveLink(context->path) == 0)
+        return 0;
+    ExtractReport_Print(context->callbacks, "error:  cannot remove the link %s\n", context->path);
+    ExtractContext_Note(context, EXTRACT_ERROR);
+    return -1;
+}
+
 static int MakeFolder(ExtractContext* context, const char* displayName) {
+    if (RemoveLink(context) != 0)
+        return -1;
     if (StubFiles_Kind(context->path) == STUB_PATH_FOLDER)
         return 0;
     if (StubFiles_MakeFolder(context->path) != 0) {
@@ -87,6 +98,8 @@ EntryTargetResult EntryTarget_Resolve(ExtractContext* context) {
         if (kind == ENTRY_PATH_FOLDER)
             return MakeFolder(context, context->path + nameStart) == 0 ? ENTRY_TARGET_FOLDER_MADE
                                                                        : ENTRY_TARGET_SKIP;
+        if (RemoveLink(context) != 0)
+            return ENTRY_TARGET_SKIP;
         if (StubFiles_Kind(context->path) == STUB_PATH_MISSING)
             return ENTRY_TARGET_WRITE;
         int renamed = 0;

@@ -3,6 +3,7 @@
 #include "CentralDirectory.h"
 #include "ExtractEntry.h"
 #include "ExtractReport.h"
+#include "StubFiles.h"
 #include "ZipBytes.h"
 
 /* Reads the central header at *offset with its name and extra field, and moves *offset past its comment. */
@@ -25,6 +26,10 @@ static ExtractResult ReadCentralEntry(ExtractContext* context, long long* offset
     if (ArchiveInput_Read(&context->input, entry->name, kept) != kept)
         return EXTRACT_EARLY_END;
     entry->name[kept] = '\0';
+    if (!(entry->flags & ZIP_FLAG_UTF8) && StubFiles_NameFromCodePage(entry->name, sizeof entry->name) != 0) {
+        ExtractReport_Print(context->callbacks, "warning:  cannot convert filename %s\n", entry->name);
+        ExtractContext_Note(context, EXTRACT_WARNING);
+    }
     long long extraAt = *offset + ZIP_CENTRAL_HEADER_SIZE + entry->nameLength;
     if (ArchiveInput_ReadAt(&context->input, extraAt, context->out, entry->extraLength) != 0)
         return EXTRACT_EARLY_END;

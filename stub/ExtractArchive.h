@@ -25,6 +25,9 @@ typedef enum ExtractResult {
     EXTRACT_NEED_PASSWORD = 82 /* every entry skipped for want of a password */
 } ExtractResult;
 
+/* One archive writes no more than this in all, however many entries share the same data. */
+#define EXTRACT_TOTAL_MAX (4ULL << 30)
+
 /* Answers of the overwrite callback; any other value replaces the file. */
 enum {
     OVERWRITE_NO = 100,

@@ -19,6 +19,7 @@ typedef struct ExtractContext {
     ExtractResult worst;
     unsigned long processed; /* extracted, or kept as it was by the overwrite answer */
     unsigned long skippedForMethod, skippedForPassword;
+    unsigned long long written; /* the stated sizes of the files written so far, for EXTRACT_TOTAL_MAX */
     int overwriteAll, overwriteNone, passwordCancelledAll;
     char password[PASSWORD_MAX]; /* the last password that fitted; empty at first */
     CentralEntry entry;

@@ -152,7 +152,7 @@ static void NoteDataOutcome(ExtractContext* context, EntryDataOutcome outcome) {
 
 /* Returns 0 when the file was created, whatever became of its data. */
 static int WriteFile(ExtractContext* context, EntrySource* source) {
-    FILE* file = fopen(context->path, "wb");
+    FILE* file = StubFiles_Create(context->path);
     if (!file) {
         ExtractReport_Print(context->callbacks, "error:  cannot create %s\n", context->path);
         ExtractContext_Note(context, EXTRACT_ERROR);
@@ -203,10 +203,22 @@ static void Report(ExtractContext* context) {
     context->callbacks->report(context->callbacks->user, &report);
 }
 
+/* Stops before a file that would take the archive's total past EXTRACT_TOTAL_MAX, as a full disk would. */
+static int WithinTotal(ExtractContext* context) {
+    unsigned long long after = context->written + context->entry.uncompressedSize;
+    if (after > EXTRACT_TOTAL_MAX) {
+        ExtractReport_Print(context->callbacks, "%s:  write error (disk full?).\n", context->entry.name);
+        ExtractContext_Note(context, EXTRACT_DISK_FULL);
+        return 0;
+    }
+    context->written = after;
+    return 1;
+}
+
 void ExtractEntry_Run(ExtractContext* context, EntryPosition position) {
     EntrySource source = {0};
     if (!IsSupported(context) || FindData(context, position, &source.start) != 0 ||
-        PrepareSource(context, &source) != 0)
+        PrepareSource(context, &source) != 0 || !WithinTotal(context))
         return;
     switch (EntryTarget_Resolve(context)) {
     case ENTRY_TARGET_SKIP:

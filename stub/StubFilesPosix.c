@@ -2,17 +2,28 @@
 #include "StubFiles.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 StubPathKind StubFiles_Kind(const char* path) {
     struct stat info;
-    if (stat(path, &info) != 0)
+    if (lstat(path, &info) != 0)
         return STUB_PATH_MISSING;
+    if (S_ISLNK(info.st_mode))
+        return STUB_PATH_LINK;
     return S_ISDIR(info.st_mode) ? STUB_PATH_FOLDER : STUB_PATH_FILE;
 }
 
 int StubFiles_MakeFolder(const char* path) {
     return mkdir(path, 0777);
+}
+
+int StubFiles_RemoveLink(const char* path) {
+    return unlink(path);
+}
+
+FILE* StubFiles_Create(const char* path) {
+    return fopen(path, "wb");
 }
 
 void StubFiles_MakeWritable(const char* path) {
@@ -34,4 +45,11 @@ int StubFiles_SetDosAttributes(const char* path, unsigned attributes) {
     if (stat(path, &info) != 0)
         return -1;
     return chmod(path, info.st_mode & ~(mode_t)(S_IWUSR | S_IWGRP | S_IWOTH));
+}
+
+/* Names are bytes here, whatever their encoding. */
+int StubFiles_NameFromCodePage(char* name, size_t size) {
+    (void)name;
+    (void)size;
+    return 0;
 }

@@ -1,28 +1,68 @@
+#include "EntryPath.h"
 #include "StubFiles.h"
 
+#include <string.h>
 #include <windows.h>
 
+/* The wide form of a UTF-8 path; an empty string when it is not valid UTF-8 or too long, so every call fails.
+ */
+typedef struct WidePath {
+    wchar_t text[ENTRY_PATH_MAX];
+} WidePath;
+
+static const wchar_t* Widen(const char* path, WidePath* wide) {
+    if (!MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide->text, ENTRY_PATH_MAX))
+        wide->text[0] = L'\0';
+    return wide->text;
+}
+
+static DWORD AttributesOf(const char* path) {
+    WidePath wide;
+    return GetFileAttributesW(Widen(path, &wide));
+}
+
 StubPathKind StubFiles_Kind(const char* path) {
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = AttributesOf(path);
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return STUB_PATH_MISSING;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return STUB_PATH_LINK;
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? STUB_PATH_FOLDER : STUB_PATH_FILE;
 }
 
 int StubFiles_MakeFolder(const char* path) {
-    return CreateDirectoryA(path, NULL) ? 0 : -1;
+    WidePath wide;
+    return CreateDirectoryW(Widen(path, &wide), NULL) ? 0 : -1;
+}
+
+/* A link to a folder (or a junction) goes with RemoveDirectory, which leaves the folder it names alone. */
+int StubFiles_RemoveLink(const char* path) {
+    WidePath wide;
+    DWORD attributes = AttributesOf(path);
+    Widen(path, &wide);
+    SetFileAttributesW(wide.text, FILE_ATTRIBUTE_NORMAL | (attributes & FILE_ATTRIBUTE_DIRECTORY));
+    BOOL done =
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(wide.text) : DeleteFileW(wide.text);
+    return done ? 0 : -1;
+}
+
+FILE* StubFiles_Create(const char* path) {
+    WidePath wide;
+    return _wfopen(Widen(path, &wide), L"wb");
 }
 
 void StubFiles_MakeWritable(const char* path) {
-    DWORD attributes = GetFileAttributesA(path);
+    WidePath wide;
+    DWORD attributes = GetFileAttributesW(Widen(path, &wide));
     if (attributes != INVALID_FILE_ATTRIBUTES)
-        SetFileAttributesA(path, attributes & ~(DWORD)(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                                                       FILE_ATTRIBUTE_SYSTEM));
+        SetFileAttributesW(wide.text, attributes & ~(DWORD)(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                                            FILE_ATTRIBUTE_SYSTEM));
 }
 
 int StubFiles_SetTime(const char* path, time_t modified) {
-    HANDLE file = CreateFileA(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    WidePath wide;
+    HANDLE file = CreateFileW(Widen(path, &wide), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)
         return -1;
     /* FILETIME counts 100 ns steps from 1601; time_t seconds from 1970. */
@@ -34,6 +74,19 @@ int StubFiles_SetTime(const char* path, time_t modified) {
 }
 
 int StubFiles_SetDosAttributes(const char* path, unsigned attributes) {
+    WidePath wide;
     DWORD wanted = attributes & (DOS_READ_ONLY | DOS_HIDDEN | DOS_SYSTEM | DOS_ARCHIVE);
-    return SetFileAttributesA(path, wanted ? wanted : FILE_ATTRIBUTE_NORMAL) ? 0 : -1;
+    return SetFileAttributesW(Widen(path, &wide), wanted ? wanted : FILE_ATTRIBUTE_NORMAL) ? 0 : -1;
+}
+
+/* An unflagged name is in the code page of the machine, as the ANSI file functions took it. */
+int StubFiles_NameFromCodePage(char* name, size_t size) {
+    WidePath wide;
+    char converted[ENTRY_PATH_MAX];
+    if (!MultiByteToWideChar(CP_ACP, 0, name, -1, wide.text, ENTRY_PATH_MAX) ||
+        !WideCharToMultiByte(CP_UTF8, 0, wide.text, -1, converted, ENTRY_PATH_MAX, NULL, NULL) ||
+        strlen(converted) >= size)
+        return -1;
+    strcpy(name, converted);
+    return 0;
 }

@@ -127,6 +127,14 @@ protected:
         return ReadWholeFile(dir_.filePath("opened.log")).text;
     }
 
+    // Runs the Giftlet in a fresh temporary folder until Wine has settled.
+    void RunGiftlet() {
+        QDir(TempFolder()).removeRecursively();
+        EnsureFolder(TempFolder());
+        EXPECT_EQ(Run(GetParam().loader, {Out("Birthday.exe")}, 240000), 0);
+        EXPECT_EQ(Run("/usr/lib/wine/wineserver", {"-w"}, 60000), 0) << "Wine did not settle";
+    }
+
     QString prefix_;
 };
 
@@ -140,11 +148,7 @@ TEST_P(GiftletUnderWine, OpensTheCardFromTheTemporaryFolder) {
     const QByteArray giftlet = ReadWholeFile(Out("Birthday.exe")).text;
     // The entries' times follow the rewritten pages, so only the size can be compared byte for byte.
     EXPECT_EQ(giftlet.size(), built.size()) << "a second build changed the archive";
-    QDir(TempFolder()).removeRecursively();
-    EnsureFolder(TempFolder());
-
-    EXPECT_EQ(Run(GetParam().loader, {Out("Birthday.exe")}, 240000), 0);
-    EXPECT_EQ(Run("/usr/lib/wine/wineserver", {"-w"}, 60000), 0) << "Wine did not settle";
+    RunGiftlet();
 
     const QByteArray opened = OpenerLog();
     EXPECT_TRUE(opened.contains("file://")) << opened.data();
@@ -154,6 +158,33 @@ TEST_P(GiftletUnderWine, OpensTheCardFromTheTemporaryFolder) {
     EXPECT_EQ(ReadWholeFile(TempFolder() + "/Page2.html").text, ReadWholeFile(Project("Page2.html")).text);
     EXPECT_EQ(ReadWholeFile(TempFolder() + "/rose.png").text, picture_);
     EXPECT_TRUE(QDir(dir_.filePath("run")).isEmpty()) << "files appeared where the Giftlet was started";
+}
+
+// Linux lets a user keep names that Windows refuses, and names in any script; the page finds every picture.
+TEST_P(GiftletUnderWine, AwkwardAndNonAsciiPictureNamesAllArrive) {
+    WriteTextFile(Project("wgcard.html"), "<HTML><BODY><IMG SRC=\"file:///home/me/Rose Garden?.JPG\">"
+                                          "<IMG SRC=\"r\u00f6se.jpg\"><IMG SRC=\"rose.png\"></BODY></HTML>");
+    QFile::copy(Project("rose.png"), Project("Rose Garden?.JPG"));
+    QFile::copy(Project("rose.png"), Project("r\u00f6se.jpg"));
+    dialogs_.Answer(MessageAnswer::No);
+    ClickOk(state_.GiftletFolder, "Birthday");
+    const GiftletOutcome outcome = GiftletBuilder(state_, store_, ReadWholeFile(GetParam().stub).text)
+                                       .BuildGiftlet(state_.GiftletFolder, "Birthday.exe");
+    ASSERT_EQ(outcome.code, GiftletResult::Written);
+
+    RunGiftlet();
+
+    EXPECT_TRUE(OpenerLog().contains("/Temp/wgcard.html"));
+    const QByteArray page = ReadWholeFile(TempFolder() + "/wgcard.html").text;
+    QStringList sources;
+    for (const QByteArray& part : page.split('"')) {
+        if (part.endsWith(".JPG") || part.endsWith(".jpg") || part.endsWith(".png"))
+            sources << QString::fromUtf8(part);
+    }
+    EXPECT_EQ(sources.size(), 3) << page.data();
+    EXPECT_TRUE(sources.contains("r\u00f6se.jpg")) << page.data();
+    for (const QString& source : sources)
+        EXPECT_EQ(ReadWholeFile(TempFolder() + "/" + source).text, picture_) << source.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Giftlet, GiftletUnderWine,

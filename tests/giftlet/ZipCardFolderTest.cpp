@@ -44,6 +44,29 @@ TEST_F(ZipCardFolderTest, EveryFileIsOneEntryUnderItsBareName) {
     EXPECT_LT(entries[0].compressedSize, page.size() / 10) << "the page was not deflated";
 }
 
+// Data like a compressed picture's is stored as it is; text is deflated.
+TEST_F(ZipCardFolderTest, DataThatDoesNotDeflateIsStored) {
+    QByteArray random(200000, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char& byte : random) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    const QByteArray page = QByteArray("Happy day! ").repeated(20000);
+    Write("photo.jpg", random);
+    Write("wgcard.html", page);
+
+    ASSERT_EQ(ZipCardFolder(folder_, {"photo.jpg", "wgcard.html"}), ZipResult::Written);
+
+    std::map<std::string, ListedEntry> entries;
+    for (const ListedEntry& entry : ListArchive(ReadWholeFile(Archive()).text))
+        entries[entry.name] = entry;
+    EXPECT_EQ(entries["photo.jpg"].method, 0);
+    EXPECT_EQ(entries["photo.jpg"].data, random);
+    EXPECT_EQ(entries["wgcard.html"].method, 8);
+    EXPECT_EQ(entries["wgcard.html"].data, page);
+}
+
 struct ZipFailure {
     const char* name;
     int fileCount;     // files written and listed

@@ -276,6 +276,21 @@ const std::vector<ArchiveCase> kCases = {
      Expect::Exactly,
      {},
      "filename too long--truncating."},
+    {"FlaggedUtf8NamesInEveryScript",
+     [] {
+         return zb::Build({{.name = "r\u00f6se.jpg", .data = "latin", .flags = 0x800},
+                           {.name = "\u0440\u043e\u0437\u0430.png", .data = "cyrillic", .flags = 0x800},
+                           {.name = "\u73ab\u7470/\u82b1.gif", .data = "cjk", .flags = 0x800},
+                           {.name = "\U0001F339.jpg", .data = "emoji", .flags = 0x800}})
+             .bytes;
+     },
+     0,
+     Expect::Exactly,
+     {{"r\u00f6se.jpg", "latin"},
+      {"\u0440\u043e\u0437\u0430.png", "cyrillic"},
+      {"\u73ab\u7470/\u82b1.gif", "cjk"},
+      {"\U0001F339.jpg", "emoji"}},
+     "creating: \u73ab\u7470"},
 };
 
 class ArchiveCases : public ::testing::TestWithParam<ArchiveCase> {};
@@ -327,6 +342,53 @@ TEST(ExtractArchive, FailedWriteIsDiskFullAndEndsTheExtraction) {
     EXPECT_EQ(result, EXTRACT_DISK_FULL) << run.reports;
     EXPECT_NE(run.reports.find("write error (disk full?)."), std::string::npos) << run.reports;
     EXPECT_FALSE(fs::exists(run.target() / "after.txt"));
+}
+
+// Thousands of entries may share the same data; the stated sizes of what was written count towards the cap.
+TEST(ExtractArchive, TotalPastFourGibibytesStopsAsOnAFullDisk) {
+    ExtractRun run;
+    const std::uint32_t threeGibibytes = 3u << 30;
+    int result = run.Extract(zb::Build({{.name = "first.bin", .data = "1", .statedSize = threeGibibytes},
+                                        {.name = "second.bin", .data = "2", .statedSize = threeGibibytes},
+                                        {.name = "third.txt", .data = "3"}})
+                                 .bytes);
+    EXPECT_EQ(result, EXTRACT_DISK_FULL) << run.reports;
+    EXPECT_TRUE(fs::exists(run.target() / "first.bin"));
+    EXPECT_FALSE(fs::exists(run.target() / "second.bin"));
+    EXPECT_FALSE(fs::exists(run.target() / "third.txt"));
+    EXPECT_NE(run.reports.find("second.bin:  write error (disk full?)."), std::string::npos) << run.reports;
+}
+
+TEST(ExtractArchive, TotalUpToTheCapIsWritten) {
+    ExtractRun run;
+    const std::uint32_t twoGibibytes = 2u << 30;
+    run.Extract(zb::Build({{.name = "first.bin", .data = "1", .statedSize = twoGibibytes},
+                           {.name = "second.bin", .data = "2", .statedSize = twoGibibytes}})
+                    .bytes);
+    EXPECT_TRUE(fs::exists(run.target() / "second.bin")) << run.reports;
+    EXPECT_EQ(run.reports.find("disk full"), std::string::npos) << run.reports;
+}
+
+// A link left in the target is replaced; what it pointed to outside stays untouched.
+TEST(ExtractArchive, LinksInTheTargetAreNotFollowed) {
+    ExtractRun run;
+    const fs::path outsideFile = run.root() / "outside.txt";
+    const fs::path outsideFolder = run.root() / "elsewhere";
+    std::ofstream(outsideFile) << "keep me";
+    fs::create_directories(outsideFolder);
+    fs::create_directories(run.target());
+    fs::create_symlink(outsideFile, run.target() / "wgcard.html");
+    fs::create_directory_symlink(outsideFolder, run.target() / "pics");
+    int result = run.Extract(
+        zb::Build({{.name = "wgcard.html", .data = kPage}, {.name = "pics/a.gif", .data = Picture()}}).bytes);
+    EXPECT_EQ(result, EXTRACT_OK) << run.reports;
+    EXPECT_EQ(run.Read("wgcard.html").value_or(""), kPage);
+    EXPECT_EQ(run.Read("pics/a.gif").value_or(""), Picture());
+    EXPECT_FALSE(fs::is_symlink(run.target() / "wgcard.html"));
+    EXPECT_FALSE(fs::is_symlink(run.target() / "pics"));
+    std::ifstream kept(outsideFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+    EXPECT_TRUE(fs::is_empty(outsideFolder));
 }
 
 TEST(ExtractArchive, MissingArchiveFileCannotBeOpened) {

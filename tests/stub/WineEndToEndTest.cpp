@@ -25,6 +25,10 @@ namespace {
 
 const std::string kPage = "<html><body>Happy birthday from Wine!</body></html>\r\n";
 
+const std::string kPictureNamingPage =
+    "<html><body><img src=\"r\u00f6se.jpg\"><img src=\"\u0440\u043e\u0437\u0430.png\">"
+    "<img src=\"\u73ab\u7470.gif\"><img src=\"\U0001F339.jpg\"></body></html>\r\n";
+
 struct WineTarget {
     std::string name;
     std::string stub;
@@ -54,6 +58,16 @@ const std::vector<WineCase> kCases = {
      false,
      {"wgcard.html", "b.txt"},
      {"secret.txt"}},
+    // libzip flags these names as UTF-8; the page names them as they are.
+    {"Utf8NamesArriveUnderTheirRealNames",
+     {{"wgcard.html", kPictureNamingPage},
+      {"r\u00f6se.jpg", "latin"},
+      {"\u0440\u043e\u0437\u0430.png", "cyrillic"},
+      {"\u73ab\u7470.gif", "cjk"},
+      {"\U0001F339.jpg", "emoji"}},
+     true,
+     {"wgcard.html", "r\u00f6se.jpg", "\u0440\u043e\u0437\u0430.png", "\u73ab\u7470.gif", "\U0001F339.jpg"},
+     {"r\u00c3\u00b6se.jpg"}},
 };
 
 std::string ReadAll(const fs::path& path) {
