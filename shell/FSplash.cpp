@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,10 +26,9 @@ constexpr const char* kUses[] = {"Greeting cards",
 // The libraries inside the program and the licences they come under; the texts ship in the licenses folder.
 constexpr const char* kCredits =
     "Pageloft Studio is built with Qt and Qt WebEngine (LGPL 3; Qt WebEngine includes Chromium, under "
-    "BSD-style "
-    "licences), gumbo, the HTML parser (Apache 2.0), libzip (BSD 3-clause) and zlib (zlib licence). Giftlet "
-    "files carry zlib and the mingw-w64 runtime (zlib and MIT-style licences). The licence texts are in the "
-    "folder \"licenses\" in the Pageloft program folder.";
+    "BSD-style licences), the gumbo HTML parser (Apache 2.0), libzip (BSD 3-clause), zlib (zlib licence). "
+    "Giftlet files carry zlib and the mingw-w64 runtime (Zope Public License 2.1 and other free licences). "
+    "The licence texts are in the folder \"licenses\" in the Pageloft program folder.";
 
 // The pointing hand over the logo and the title, as a pixel map: X outline, o fill, . clear.
 constexpr const char* kHand[] = {
@@ -168,7 +168,9 @@ void FSplash::ShowAbout() {
 }
 
 bool FSplash::eventFilter(QObject* watched, QEvent* event) {
+    // After the click is done, so that a message about the help page is not drawn while the click holds the
+    // mouse.
     if ((watched == image1_ || watched == label3_) && event->type() == QEvent::MouseButtonRelease)
-        openHelp_();
+        QTimer::singleShot(0, this, openHelp_);
     return QFrame::eventFilter(watched, event);
 }

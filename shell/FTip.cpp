@@ -59,6 +59,11 @@ QString FTip::TipText(int index) {
 void FTip::ShowTip(int index, const QString& title) {
     labTitle_->setText(title);
     tTip_->setPlainText(TipText(index).replace("\r\n", "\n"));
+    // Over the middle of the main window the first time; after that wherever the user put it.
+    if (!placed_ && parentWidget()) {
+        move(parentWidget()->geometry().center() - rect().center());
+        placed_ = true;
+    }
     show();
     raise();
 }

@@ -29,4 +29,5 @@ private:
     QLabel* labTitle_;
     QPlainTextEdit* tTip_;
     QPushButton* bClose_;
+    bool placed_ = false;
 };
