@@ -1,5 +1,7 @@
 #include "FSplash.h"
 
+#include "WindowHelpers.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,8 +90,7 @@ FSplash::FSplash(QWidget* owner, std::function<void()> openHelp)
     : QFrame(owner, Qt::Dialog | Qt::FramelessWindowHint), openHelp_(std::move(openHelp)) {
     setObjectName("FSplash");
     setWindowTitle("Pageloft Studio");
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(3);
+    SetFrameStyle(this, "framed");
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
