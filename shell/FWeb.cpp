@@ -3,12 +3,17 @@
 #include "EditingCommands.h"
 #include "EmailFrame.h"
 #include "FOps.h"
+#include "FSplash.h"
+#include "FTip.h"
 #include "FTools.h"
 #include "FontControls.h"
+#include "HelpFile.h"
 #include "ModFileOps.h"
 #include "ModPics.h"
 #include "ModSettings.h"
 #include "NumberedTexts.h"
+#include "PagePropertiesPanel.h"
+#include "Themes.h"
 #include "ToolStrip.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
@@ -17,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -28,8 +34,7 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 
 // Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mPicEditor", "mOpenIcoEd", "mSettings", "mThemesMain",
-                                          "mQuikTip",   "mPLSHelp",   "mAboutPLS"};
+constexpr const char* kNotYetOffered[] = {"mPicEditor", "mOpenIcoEd", "mSettings"};
 // And so do the toolbar pictures of the same commands: picture editor, icon editor.
 constexpr int kPicturesNotYetOffered[] = {5, 6};
 
@@ -46,6 +51,9 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     fBitmap_ = new fBitmap(this);
     pics_ = std::make_unique<ModPics>(state_.ProgramFolder, *fBitmap_, dialogs_);
     fTools_ = new FTools(this, *jWB_, dialogs_, state_, *pics_, *fBitmap_);
+    themes_ = std::make_unique<Themes>(state_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
+    fTip_ = new FTip(this);
+    fSplash_ = new FSplash(this, [this] { OpenHelp(); });
     ConnectCommands();
     new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();
@@ -57,6 +65,7 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     frFont_->BoxFace()->setCurrentIndex(0);
     frFont_->BoxSize()->setCurrentIndex(2);
     frFont_->BoxPage()->setCurrentIndex(0);
+    themes_->SetThemeMenuBitmaps(*menus_);
     UpdateCaption();
 
     recoveryTimer_.setInterval(PageRecovery::kInterval);
@@ -113,6 +122,18 @@ void FWeb::ConnectCommands() {
     on("mRefresh", [this] { workspace_->Refresh(); });
     on("mMakePack", [this] { ToolPicture(8); });
     on("mEmail", [this] { ToolPicture(7); });
+    for (int index = 0; index < FTip::kTipCount; ++index) {
+        const QString item = QString("mQuik_%1").arg(index);
+        on(qPrintable(item), [this, index, item] { fTip_->ShowTip(index, menus_->Item(item)->text()); });
+    }
+    on("mPLSHelp", [this] { OpenHelp(); });
+    on("mAboutPLS", [this] { fSplash_->ShowAbout(); });
+    for (int index = 0; index < Themes::kCount; ++index) {
+        on(qPrintable(QString("mmtheme_%1").arg(index)),
+           [this, index] { themes_->Apply(Themes::Kind::Theme, index); });
+        on(qPrintable(QString("mmthemeS_%1").arg(index)),
+           [this, index] { themes_->Apply(Themes::Kind::Stationery, index); });
+    }
     for (const char* name : kNotYetOffered)
         menus_->Enable(name, false);
     for (int picture : kPicturesNotYetOffered)
@@ -221,6 +242,18 @@ void FWeb::ShowAtStart(const MainWindowSettings& settings) {
     } else {
         showMaximized();
     }
+}
+
+void FWeb::ShowSplash() {
+    fSplash_->adjustSize();
+    fSplash_->move(geometry().center() - fSplash_->rect().center());
+    fSplash_->show();
+    fSplash_->raise();
+}
+
+void FWeb::OpenHelp() {
+    OpenHelpFile(state_.ProgramFolder, dialogs_,
+                 [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 void FWeb::UpdateCaption() {

@@ -12,12 +12,15 @@
 #include <optional>
 
 class FOps;
+class FSplash;
+class FTip;
 class FTools;
 class FontControls;
 class ModPics;
 class fBitmap;
 class WBUC;
 class SettingsStore;
+class Themes;
 class ToolStrip;
 class WorkWindow;
 
@@ -33,6 +36,8 @@ public:
     // Takes over the settings and shows the window: normal with their size, otherwise maximized.
     void ShowAtStart(const MainWindowSettings& settings);
     void UpdateCaption();
+    // The start-up window, over the middle of the main window.
+    void ShowSplash();
 
     // Asks whether to save, cleans up and writes the settings; false when the user cancelled.
     bool QuitProgram();
@@ -51,6 +56,9 @@ public:
     FOps& Ops() const { return *fOps_; }
     FTools& ToolWindow() const { return *fTools_; }
     fBitmap& BitmapWindow() const { return *fBitmap_; }
+    Themes& ThemeMenu() const { return *themes_; }
+    FTip& TipWindow() const { return *fTip_; }
+    FSplash& Splash() const { return *fSplash_; }
     // Writes the recovery copy of the page being edited, every PageRecovery::kInterval.
     QTimer& RecoveryTimer() { return recoveryTimer_; }
 
@@ -73,6 +81,7 @@ private:
     bool WorkKeptForQuit();
     void ToolPicture(int index);
     int WorkWindowLeft() const;
+    void OpenHelp();
 
     AppState& state_;
     Dialogs& dialogs_;
@@ -94,5 +103,8 @@ private:
     fBitmap* fBitmap_ = nullptr;
     std::unique_ptr<ModPics> pics_;
     FTools* fTools_ = nullptr;
+    std::unique_ptr<Themes> themes_;
+    FTip* fTip_ = nullptr;
+    FSplash* fSplash_ = nullptr;
     QTimer recoveryTimer_;
 };

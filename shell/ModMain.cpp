@@ -47,5 +47,6 @@ int StartProgram() {
 
     mainWindow.ShowAtStart(state.MainWindow);
     state.StartupDone = true;
+    mainWindow.ShowSplash();
     return QApplication::exec();
 }

@@ -1,0 +1,121 @@
+#include "Themes.h"
+
+#include "AppState.h"
+#include "ColorText.h"
+#include "Dialogs.h"
+#include "Document.h"
+#include "Element.h"
+#include "MainMenus.h"
+#include "ModFileOps.h"
+#include "NumberedTexts.h"
+#include "Swatch.h"
+#include "WBUC.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+struct Row {
+    const char* picture;
+    const char* textColor;
+};
+
+constexpr Row kThemes[Themes::kCount] = {
+    {"rainbow.jpg", "#0000FF"}, {"heart.jpg", "#FF0080"}, {"silver.jpg", "#565F7E"},
+    {"forest.jpg", "#F9F3EE"},  {"ruby.jpg", "#FFFFFF"},  {"deepblue.jpg", "#A6D0FF"},
+    {"stars.jpg", "#FFFFFF"},
+};
+constexpr Row kStationery[Themes::kCount] = {
+    {"parchment.jpg", "#3D0264"}, {"white.jpg", "#565F7E"},   {"brocade.jpg", "#A68A7B"},
+    {"brocblue.jpg", "#470176"},  {"brocred.jpg", "#740140"}, {"paper.jpg", "#A68A7B"},
+    {"pink.jpg", "#71005A"},
+};
+constexpr int kHearts = 1;
+constexpr const char* kHeartPicture = "hearttop.gif";
+constexpr const char* kHeartId = "heartpic";
+constexpr int kMenuIconSize = 16;
+
+const Row& RowOf(Themes::Kind kind, int index) {
+    return kind == Themes::Kind::Theme ? kThemes[index] : kStationery[index];
+}
+
+pls::page::Element* FirstHeartPicture(const pls::page::Document& document) {
+    for (pls::page::Element* element : document.allElements())
+        if (element->attributeOrEmpty("id") == kHeartId)
+            return element;
+    return nullptr;
+}
+
+} // namespace
+
+Themes::Themes(const AppState& state, WBUC& page, Dialogs& dialogs, Swatch& bodyColorSwatch)
+    : state_(state), page_(page), dialogs_(dialogs), bodyColorSwatch_(bodyColorSwatch) {}
+
+QString Themes::SamplesFolder() const {
+    return state_.ProgramFolder + "/samples/";
+}
+
+void Themes::CopyIntoProject(const QString& picture) const {
+    const QString target = state_.ProjectFolder + "/" + picture;
+    if (!FileExists(target))
+        CopyFileOver(SamplesFolder() + picture, target);
+}
+
+void Themes::Apply(Kind kind, int index) {
+    if (index < 0 || index >= kCount)
+        return;
+    const Row& row = RowOf(kind, index);
+    const QString picture = row.picture;
+    if (!FileExists(SamplesFolder() + picture)) {
+        dialogs_.MessageBox(QString::fromUtf8(NumberedText(141)) + picture +
+                                QString::fromUtf8(NumberedText(142)),
+                            MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    if (kind == Kind::Stationery)
+        RemoveHeartPicture();
+    CopyIntoProject(picture);
+    page_.SetBackPic(picture);
+    page_.SetBodyFontColor(row.textColor);
+    bodyColorSwatch_.SetColor(HexToColor(row.textColor));
+    if (kind == Kind::Stationery)
+        return;
+    if (index == kHearts)
+        AddHeartPicture();
+    else
+        RemoveHeartPicture();
+}
+
+void Themes::AddHeartPicture() {
+    // Without its picture the theme is still complete, so nothing is said.
+    if (!FileExists(SamplesFolder() + kHeartPicture))
+        return;
+    CopyIntoProject(kHeartPicture);
+    page_.AddNewElement(QString::fromUtf8(NumberedText(143)));
+}
+
+// Looks for the next heart afresh after each deletion, so that hearts standing side by side all go.
+void Themes::RemoveHeartPicture() {
+    while (const pls::page::Document* document = page_.WBDocument()) {
+        pls::page::Element* heart = FirstHeartPicture(*document);
+        if (!heart)
+            return;
+        page_.DeleteElement(heart);
+    }
+}
+
+void Themes::SetThemeMenuBitmaps(const MainMenus& menus) const {
+    for (Kind kind : {Kind::Theme, Kind::Stationery})
+        for (int index = 0; index < kCount; ++index) {
+            const QImage picture(SamplesFolder() + RowOf(kind, index).picture);
+            if (picture.isNull())
+                continue;
+            const QImage piece =
+                picture.copy(0, 0, kMenuIconSize * 2, kMenuIconSize * 2)
+                    .scaled(kMenuIconSize, kMenuIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QString item = QString(kind == Kind::Theme ? "mmtheme_%1" : "mmthemeS_%1").arg(index);
+            menus.Item(item)->setIcon(QIcon(QPixmap::fromImage(piece)));
+        }
+}

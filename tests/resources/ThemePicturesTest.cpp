@@ -1,0 +1,117 @@
+// The theme pictures as the page shows them: tiles without seams, small enough to mail, with the theme's text
+// colour readable on them.
+#include <QColor>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Theme {
+    const char* name;
+    const char* picture;
+    const char* textColor;
+};
+
+// The themes' pictures and text colours as the Themes menu applies them.
+const Theme kThemes[] = {
+    {"Rainbow", "rainbow.jpg", "#0000FF"},
+    {"Hearts", "heart.jpg", "#FF0080"},
+    {"Metallic", "silver.jpg", "#565F7E"},
+    {"ForestGreen", "forest.jpg", "#F9F3EE"},
+    {"Ruby", "ruby.jpg", "#FFFFFF"},
+    {"DeepBlue", "deepblue.jpg", "#A6D0FF"},
+    {"OuterSpace", "stars.jpg", "#FFFFFF"},
+    {"Parchment", "parchment.jpg", "#3D0264"},
+    {"WhiteMarble", "white.jpg", "#565F7E"},
+    {"ElegantLinen", "brocade.jpg", "#A68A7B"},
+    {"ElegantLilac", "brocblue.jpg", "#470176"},
+    {"ElegantPeach", "brocred.jpg", "#740140"},
+    {"Paper", "paper.jpg", "#A68A7B"},
+    {"PinkPinstripe", "pink.jpg", "#71005A"},
+};
+
+QString SamplePath(const char* name) {
+    return QString(PLS_SAMPLES_DIR) + "/" + name;
+}
+
+// WCAG 2 relative luminance.
+double Luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor AverageColor(const QImage& image) {
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            r += c.red(), g += c.green(), b += c.blue();
+        }
+    const double n = double(image.width()) * image.height();
+    return QColor(int(r / n + 0.5), int(g / n + 0.5), int(b / n + 0.5));
+}
+
+// Mean difference per colour channel between two rows or columns of pixels, 0 to 255.
+double EdgeDifference(const QImage& image, bool columns) {
+    const int count = columns ? image.height() : image.width();
+    double sum = 0;
+    for (int i = 0; i < count; ++i) {
+        const QColor a = columns ? image.pixelColor(0, i) : image.pixelColor(i, 0);
+        const QColor b =
+            columns ? image.pixelColor(image.width() - 1, i) : image.pixelColor(i, image.height() - 1);
+        sum += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    }
+    return sum / (3.0 * count);
+}
+
+constexpr double kSeamThreshold = 8;
+
+class ThemePicture : public testing::TestWithParam<Theme> {};
+
+TEST_P(ThemePicture, IsASmallJpegTileWithoutSeamsAndReadableText) {
+    const Theme& theme = GetParam();
+    const QString path = SamplePath(theme.picture);
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "jpeg") << theme.picture;
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << theme.picture;
+    EXPECT_LT(QFileInfo(path).size(), 60 * 1024);
+    EXPECT_GE(image.width(), 64);
+    EXPECT_GE(image.height(), 64);
+    EXPECT_LT(EdgeDifference(image, true), kSeamThreshold) << "left and right edges";
+    EXPECT_LT(EdgeDifference(image, false), kSeamThreshold) << "top and bottom edges";
+    EXPECT_GE(ContrastRatio(QColor(theme.textColor), AverageColor(image)), 4.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemePicture, testing::ValuesIn(kThemes),
+                         [](const testing::TestParamInfo<Theme>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(HeartPicture, Is400By80GifWithTransparentBackgroundAndHearts) {
+    QImageReader reader(SamplePath("hearttop.gif"));
+    EXPECT_EQ(reader.format(), "gif");
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(400, 80));
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "the corner shows the page behind";
+    EXPECT_EQ(image.pixelColor(200, 40).alpha(), 255) << "the middle heart is solid";
+    EXPECT_GT(image.pixelColor(200, 40).red(), 200);
+}
+
+TEST(ContrastRatio, MatchesTheKnownValues) {
+    EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(QColor("#777777"), Qt::white), 4.48, 0.01);
+}
+
+} // namespace

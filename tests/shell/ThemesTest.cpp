@@ -1,0 +1,164 @@
+// The Themes menu on the real main window: what the page's bytes, the project folder and the messages show.
+#include "AppState.h"
+#include "ColorText.h"
+#include "FOps.h"
+#include "FTools.h"
+#include "FWeb.h"
+#include "MainMenus.h"
+#include "ModFileOps.h"
+#include "PagePropertiesPanel.h"
+#include "ScriptedDialogs.h"
+#include "SettingsStore.h"
+#include "Swatch.h"
+#include "ViewBinding.h"
+#include "WBUC.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program folder with the shipped theme pictures in its samples folder.
+QString ProgramFolderWithSamples(const QTemporaryDir& dir) {
+    const QString program = dir.filePath("program");
+    EnsureFolder(program + "/samples");
+    const QDir samples(PLS_SAMPLES_DIR);
+    for (const QString& name : samples.entryList(QDir::Files))
+        QFile::copy(samples.filePath(name), program + "/samples/" + name);
+    return program;
+}
+
+struct ThemeCase {
+    const char* name;
+    std::vector<const char*> items; // menu items chosen, in order
+    const char* missingSample;      // taken out of the samples folder first, or ""
+    bool inSavedProject;
+    int heartsAfter;
+    const char* backPicAfter;
+    const char* textColorAfter;
+    const char* message; // shown, or "" for none
+};
+
+const ThemeCase kCases[] = {
+    {"HeartsTwiceAddsTwoHearts", {"mmtheme_1", "mmtheme_1"}, "", false, 2, "heart.jpg", "#FF0080", ""},
+    {"AnotherThemeAfterHeartsRemovesBoth",
+     {"mmtheme_1", "mmtheme_1", "mmtheme_4"},
+     "",
+     false,
+     0,
+     "ruby.jpg",
+     "#FFFFFF",
+     ""},
+    {"StationeryAfterHeartsRemovesThem",
+     {"mmtheme_1", "mmthemeS_0"},
+     "",
+     false,
+     0,
+     "parchment.jpg",
+     "#3D0264",
+     ""},
+    {"HeartsWithoutItsPictureIsSilent", {"mmtheme_1"}, "hearttop.gif", false, 0, "heart.jpg", "#FF0080", ""},
+    {"OuterSpaceInSavedProject", {"mmtheme_6"}, "", true, 0, "stars.jpg", "#FFFFFF", ""},
+    {"RainbowMissingLeavesPage",
+     {"mmtheme_0"},
+     "rainbow.jpg",
+     false,
+     0,
+     "",
+     "",
+     "A file for this theme was not found. rainbow.jpg should be in the program samples subfolder."},
+};
+
+class ThemesTest : public testing::TestWithParam<ThemeCase> {
+protected:
+    ThemesTest()
+        : state_(ProgramFolderWithSamples(dir_)), store_(dir_.filePath("KVPLS2.ini")),
+          window_(state_, dialogs_, store_) {
+        window_.ShowAtStart(state_.MainWindow);
+        state_.StartupDone = true;
+    }
+
+    // Opens a saved project "Trip" from the list, as the user does.
+    void OpenSavedProject() {
+        const QString trip = state_.ProgramFolder + "/saved/Trip";
+        EnsureFolder(trip);
+        WriteTextFile(trip + "/wgcard.html", "<HTML><BODY>Trip</BODY></HTML>");
+        dialogs_.Answer(MessageAnswer::Ok);
+        window_.Menus().Item("mOpenProject")->trigger();
+        window_.Ops().BoxProj()->setCurrentRow(0);
+        window_.Ops().bOpenProj(0)->click();
+    }
+
+    QTemporaryDir dir_;
+    AppState state_;
+    ScriptedDialogs dialogs_;
+    SettingsStore store_;
+    FWeb window_;
+};
+
+TEST_P(ThemesTest, ChoosingThemes) {
+    const ThemeCase& c = GetParam();
+    WBUC& page = window_.jWB();
+    if (c.inSavedProject)
+        OpenSavedProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    if (*c.missingSample)
+        ASSERT_TRUE(QFile::remove(state_.ProgramFolder + "/samples/" + c.missingSample));
+    const QByteArray before = page.Source();
+    const qint32 swatchBefore = window_.ToolWindow().Properties().BoxColor(2)->Color();
+
+    for (const char* item : c.items)
+        window_.Menus().Item(item)->trigger();
+
+    const QByteArray after = page.Source();
+    EXPECT_EQ(after.count("id=\"heartpic\"") + after.count("ID=\"heartpic\""), c.heartsAfter)
+        << after.constData();
+    if (*c.message) {
+        EXPECT_EQ(dialogs_.askedTexts().last(), c.message);
+        EXPECT_EQ(after, before) << "the page stays as it was";
+        EXPECT_EQ(window_.ToolWindow().Properties().BoxColor(2)->Color(), swatchBefore);
+        EXPECT_FALSE(FileExists(state_.ProjectFolder + "/" + c.missingSample));
+        return;
+    }
+    EXPECT_TRUE(dialogs_.askedTexts().filter("theme").isEmpty()) << "no message";
+    EXPECT_EQ(page.BackPic(), c.backPicAfter);
+    EXPECT_TRUE(after.contains(QByteArray("background=\"") + c.backPicAfter) ||
+                after.contains(QByteArray("BACKGROUND=\"") + c.backPicAfter))
+        << after.constData();
+    EXPECT_EQ(page.BodyFontColor(), c.textColorAfter);
+    EXPECT_EQ(window_.ToolWindow().Properties().BoxColor(2)->Color(), HexToColor(c.textColorAfter));
+    EXPECT_TRUE(FileExists(state_.ProjectFolder + "/" + c.backPicAfter)) << "copied into the project folder";
+    if (c.inSavedProject) {
+        EXPECT_TRUE(state_.ProjectFolder.endsWith("/saved/Trip"));
+        EXPECT_FALSE(FileExists(state_.WorkFolder + "/" + c.backPicAfter)) << "not into the working folder";
+    }
+    if (c.heartsAfter > 0)
+        EXPECT_TRUE(FileExists(state_.ProjectFolder + "/hearttop.gif"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemesTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<ThemeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ThemeMenu, EveryThemeHasItsPictureAsIcon) {
+    QTemporaryDir dir;
+    AppState state(ProgramFolderWithSamples(dir));
+    ScriptedDialogs dialogs;
+    SettingsStore store(dir.filePath("KVPLS2.ini"));
+    FWeb window(state, dialogs, store);
+    for (const char* prefix : {"mmtheme_", "mmthemeS_"})
+        for (int index = 0; index < 7; ++index) {
+            QAction* item = window.Menus().Item(prefix + QString::number(index));
+            EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+            EXPECT_FALSE(item->icon().isNull()) << item->text().toStdString();
+        }
+}
+
+} // namespace
