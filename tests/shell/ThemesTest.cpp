@@ -108,8 +108,9 @@ TEST_P(ThemesTest, ChoosingThemes) {
     if (c.inSavedProject)
         OpenSavedProject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
-    if (*c.missingSample)
+    if (*c.missingSample) {
         ASSERT_TRUE(QFile::remove(state_.ProgramFolder + "/samples/" + c.missingSample));
+    }
     const QByteArray before = page.Source();
     const qint32 swatchBefore = window_.ToolWindow().Properties().BoxColor(2)->Color();
 
@@ -138,8 +139,9 @@ TEST_P(ThemesTest, ChoosingThemes) {
         EXPECT_TRUE(state_.ProjectFolder.endsWith("/saved/Trip"));
         EXPECT_FALSE(FileExists(state_.WorkFolder + "/" + c.backPicAfter)) << "not into the working folder";
     }
-    if (c.heartsAfter > 0)
+    if (c.heartsAfter > 0) {
         EXPECT_TRUE(FileExists(state_.ProjectFolder + "/hearttop.gif"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemesTest, testing::ValuesIn(kCases),
