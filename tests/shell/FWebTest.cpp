@@ -726,4 +726,83 @@ TEST_F(FWebTest, AtItsSmallestNothingInTheWindowOverlaps) {
     EXPECT_FALSE(work.intersects(fonts));
 }
 
+struct HoverCase {
+    const char* name;
+    const char* tag;
+    const char* shown;
+};
+
+class HoverLabelTest : public FWebTest, public testing::WithParamInterface<HoverCase> {};
+
+TEST_P(HoverLabelTest, TheHoverLabelNamesTheElementKind) {
+    const HoverCase& c = GetParam();
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path, R"(<HTML><BODY><A HREF="http://example.org/ß">Link</A></BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    page.SetCurrentElement(page.WBDocument()->body()->children().at(0));
+    window_.Work().LabHover()->setText("before");
+    emit page.ElementHover(c.tag);
+    EXPECT_EQ(window_.Work().LabHover()->text(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, HoverLabelTest,
+    testing::Values(HoverCase{"Font", "FONT", "Text Block"}, HoverCase{"Bold", "b", "Text Block"},
+                    HoverCase{"Strong", "STRONG", "Text Block"}, HoverCase{"Picture", "IMG", "Picture"},
+                    HoverCase{"Cell", "TD", "Table"}, HoverCase{"Row", "TR", "Table"},
+                    HoverCase{"Table", "TABLE", "Table"}, HoverCase{"Page", "BODY", "Page"},
+                    HoverCase{"LinkShowsItsAddress", "A", "http://example.org/ß"},
+                    HoverCase{"AnythingElseNothing", "P", ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FWebTest, MovesAlignAndTheMoveFrameFollowWhatIsSelected) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path, R"(<HTML><BODY style="margin:0"><IMG WIDTH="40" HEIGHT="30" SRC="none.png"><BR>)"
+                        R"(<FONT SIZE="5">Only</FONT><TABLE WIDTH="200" HEIGHT="80" BORDER="1"><TR><TD>)"
+                        R"(</TD></TR></TABLE></BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    QWidget* frSel = window_.Work().findChild<QWidget*>("FrSel");
+    auto doubleClick = [&](const char* selector) {
+        const QRect at = ViewRect(page, selector);
+        QSignalSpy doubles(&page, &WBUC::DoubleClick);
+        QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, {},
+                           page.View().mapTo(&window_, at.center()));
+        return doubles.wait(15000) ? doubles.at(0).at(0).toString() : QString();
+    };
+    auto click = [&](const char* selector) {
+        const QRect at = ViewRect(page, selector);
+        QSignalSpy clicks(&page, &WBUC::Click);
+        QTest::mouseClick(page.View().focusProxy(), Qt::LeftButton, {}, at.center());
+        return clicks.wait(15000);
+    };
+
+    ASSERT_EQ(doubleClick("font"), "FONT");
+    EXPECT_TRUE(frSel->isEnabled()) << "a text block can move";
+    window_.Work().bSel(6)->click();
+    ASSERT_EQ(doubleClick("td"), "TABLE");
+    EXPECT_FALSE(frSel->isEnabled()) << "a table cannot";
+    EXPECT_FALSE(window_.Work().bSel(6)->isEnabled());
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList({QString::fromUtf8(NumberedText(111))}))
+        << "nothing to swap the text block with";
+
+    const QByteArray before = page.Source();
+    ASSERT_TRUE(click("font"));
+    emit window_.Menus().Menu("mEdit")->aboutToShow();
+    EXPECT_FALSE(window_.Menus().Menu("mAlignPic1")->menuAction()->isEnabled());
+    Trigger("mAlign_1");
+    EXPECT_EQ(page.Source(), before) << "a text block is not aligned";
+    ASSERT_TRUE(click("img"));
+    emit window_.Menus().Menu("mEdit")->aboutToShow();
+    EXPECT_TRUE(window_.Menus().Menu("mAlignPic1")->menuAction()->isEnabled());
+    Trigger("mAlign_1");
+    EXPECT_TRUE(page.Source().contains(R"(<IMG WIDTH="40" HEIGHT="30" SRC="none.png" ALIGN="right">)"))
+        << page.Source().toStdString();
+}
+
 } // namespace
