@@ -805,4 +805,56 @@ TEST_F(FWebTest, MovesAlignAndTheMoveFrameFollowWhatIsSelected) {
         << page.Source().toStdString();
 }
 
+TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path, R"(<HTML><BODY style="margin:0"><FONT SIZE="5">Dear Ann</FONT></BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    QGuiApplication::clipboard()->clear();
+    const MainMenus& menus = window_.Menus();
+    auto enabled = [&menus](const char* name) {
+        QAction* item = menus.Item(name);
+        return (item ? item : menus.Menu(name)->menuAction())->isEnabled();
+    };
+
+    const QRect text = ViewRect(page, "font");
+    QSignalSpy rightClicks(&page, &WBUC::RightClick);
+    QTest::mouseClick(window_.windowHandle(), Qt::RightButton, {},
+                      page.View().mapTo(&window_, text.center()));
+    ASSERT_TRUE(rightClicks.wait(15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menus.Pop()->isVisible(); }, 15000));
+    for (const char* item : {"mCutPop", "mCopyPop", "mSelTextP", "mPasteP_0", "mPasteP_1", "mPasteP_2",
+                             "mAlignPic", "mTableProps"})
+        EXPECT_FALSE(enabled(item)) << item << " with nothing selected and nothing to paste";
+    menus.Pop()->close();
+
+    page.View().Select({{0, 1, 0, 0}, 0}, {{0, 1, 0, 0}, 4});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Dear"; }, 15000));
+    emit menus.Menu("mEdit")->aboutToShow();
+    for (const char* item : {"mCut", "mCopy", "mSelText"})
+        EXPECT_TRUE(enabled(item)) << item << " with text selected";
+    Trigger("mCopy");
+    FontControls& fonts = window_.Fonts();
+    fonts.BoxFace()->setCurrentIndex(4);
+    fonts.BoxSize()->setCurrentIndex(5);
+    fonts.SetSwatch(0, 0xFF0000); // blue, 0x00BBGGRR
+    Trigger("mApplyFont");
+    EXPECT_TRUE(page.Source().contains(R"(FACE="Courier New" SIZE="6" COLOR="#0000FF">Dear)"))
+        << page.Source().toStdString();
+
+    page.View().Select({{0, 1, 0, 0}, 5}, {{0, 1, 0, 0}, 8});
+    QSignalSpy clicks(&page, &WBUC::Click);
+    QTest::mouseClick(page.View().focusProxy(), Qt::LeftButton, {}, text.bottomRight() - QPoint(3, 3));
+    ASSERT_TRUE(clicks.wait(15000));
+    QGuiApplication::clipboard()->setText("über 😀");
+    emit menus.Menu("mEdit")->aboutToShow();
+    EXPECT_TRUE(enabled("mPaste_0")) << "copied text and a place to put it";
+    EXPECT_FALSE(enabled("mPaste_1")) << "no element was copied";
+    EXPECT_TRUE(enabled("mPaste_2")) << "text on the clipboard";
+    Trigger("mPaste_2");
+    EXPECT_TRUE(page.Source().contains("Annüber 😀")) << page.Source().toStdString();
+}
+
 } // namespace
