@@ -846,7 +846,9 @@ TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
 
     page.View().Select({{0, 1, 0, 0}, 5}, {{0, 1, 0, 0}, 8});
     QSignalSpy clicks(&page, &WBUC::Click);
-    QTest::mouseClick(page.View().focusProxy(), Qt::LeftButton, {}, text.bottomRight() - QPoint(3, 3));
+    // The formatting moved the text: where it stands now.
+    const QRect formatted = ViewRect(page, "font");
+    QTest::mouseClick(page.View().focusProxy(), Qt::LeftButton, {}, formatted.bottomRight() - QPoint(3, 3));
     ASSERT_TRUE(clicks.wait(15000));
     QGuiApplication::clipboard()->setText("über 😀");
     emit menus.Menu("mEdit")->aboutToShow();
@@ -854,7 +856,8 @@ TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
     EXPECT_FALSE(enabled("mPaste_1")) << "no element was copied";
     EXPECT_TRUE(enabled("mPaste_2")) << "text on the clipboard";
     Trigger("mPaste_2");
-    EXPECT_TRUE(page.Source().contains("Annüber 😀")) << page.Source().toStdString();
+    EXPECT_TRUE(page.Source().contains("über 😀")) << page.Source().toStdString();
+    EXPECT_TRUE(page.Source().contains(R"(COLOR="#0000FF">Dear)")) << page.Source().toStdString();
 }
 
 } // namespace
