@@ -36,7 +36,7 @@ FTools::FTools(QWidget* mainWindow, WBUC& surface, Dialogs& dialogs, AppState& s
     picturePanel_ = new PicturePanel(this, context);
     sourcePanel_ = new PageSourcePanel(this, context);
     propertiesPanel_ = new PagePropertiesPanel(this, context);
-    tablePanel_ = new TablePanel(this);
+    tablePanel_ = new TablePanel(this, context);
     for (QWidget* frame :
          std::initializer_list<QWidget*>{picturePanel_, sourcePanel_, propertiesPanel_, tablePanel_})
         frame->move(0, 0);

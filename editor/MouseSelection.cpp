@@ -49,7 +49,7 @@ MouseSelection::Click MouseSelection::ClickInText(const PointerReport& report, E
     state_.document->selection().setRange(*state_.currentTextRange);
     if (!report.caretBox)
         return {tag};
-    return {tag, report.caretBox->x(), report.caretBox->y()};
+    return {tag, report.caretBox->x(), report.caretBox->y(), report.caretBox->height()};
 }
 
 std::optional<QString> MouseSelection::OnDoubleClick(const PointerReport& report) {

@@ -24,6 +24,7 @@ public:
         QString tag;   // the tag the Click event reports
         int left = -1; // the new caret, or -1 and -1 when no caret applies
         int top = -1;
+        int height = -1; // the caret's height: that of the text line it stands in
     };
     Click OnClick(const PointerReport& report);
     // The tag for the DoubleClick event; none when no event is raised.

@@ -1,6 +1,15 @@
 #include "TablePanel.h"
 
+#include "AppState.h"
+#include "ColorText.h"
+#include "Dialogs.h"
+#include "Element.h"
+#include "FTools.h"
+#include "NumberedTexts.h"
+#include "QtText.h"
 #include "Swatch.h"
+#include "TableOps.h"
+#include "WBUC.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,10 +21,43 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TablePanel::TablePanel(QWidget* parent)
-    : QGroupBox("  Create new table  ", parent), ckBorder_(new QCheckBox("Table has border.", this)),
-      boxBorder_(new QComboBox(this)), boxPadding_(new QComboBox(this)),
-      boxColor3_(new Swatch(this, "BoxColor_3")),
+namespace {
+
+// Pixels typed as a whole number; "50%" and "" are not.
+bool IsPixels(const QString& text) {
+    bool ok = false;
+    text.trimmed().toUInt(&ok);
+    return ok;
+}
+
+// The option whose caption the attribute names, ignoring case; none leaves the options as they are.
+void SelectOption(const std::array<QRadioButton*, 3>& options, const std::string& value) {
+    for (QRadioButton* option : options) {
+        if (option->text().compare(ToQString(value), Qt::CaseInsensitive) == 0)
+            option->setChecked(true);
+    }
+}
+
+QString Selected(const std::array<QRadioButton*, 3>& options) {
+    for (QRadioButton* option : options) {
+        if (option->isChecked())
+            return option->text();
+    }
+    return {};
+}
+
+// The list entry at the index; one outside the list keeps the previous selection.
+void SelectEntry(QComboBox* box, int index) {
+    if (index >= 0 && index < box->count())
+        box->setCurrentIndex(index);
+}
+
+} // namespace
+
+TablePanel::TablePanel(QWidget* parent, ToolContext context)
+    : QGroupBox("  Create new table  ", parent), context_(context),
+      ckBorder_(new QCheckBox("Table has border.", this)), boxBorder_(new QComboBox(this)),
+      boxPadding_(new QComboBox(this)), boxColor3_(new Swatch(this, "BoxColor_3")),
       labNewTable_(new QLabel("Create a new table (rectangular frame area) in page. Tables can contain text "
                               "and/or pictures.",
                               this)) {
@@ -56,7 +98,88 @@ TablePanel::TablePanel(QWidget* parent)
         bOKTable_[i] = new QPushButton(captions[i], this);
         bOKTable_[i]->setObjectName(QString("bOKTable_%1").arg(i));
         layout->addWidget(bOKTable_[i], 5, 2 + i, Qt::AlignBottom);
+        connect(bOKTable_[i], &QPushButton::clicked, this,
+                [this, i] { context_.tools.Guarded([this, i] { OnOKTable(i); }); });
     }
+    connect(boxColor3_, &QPushButton::clicked, this,
+            [this] { context_.tools.Guarded([this] { ChooseColor(); }); });
+}
+
+void TablePanel::EditTableProperties(pls::page::Element& table) {
+    tTable_[0]->setText(ToQString(table.attributeOrEmpty("width")));
+    tTable_[1]->setText(ToQString(table.attributeOrEmpty("height")));
+    TakeBorder(table.attributeOrEmpty("border"));
+    // A table without a colour of its own shows the page's; reading it as black would paint it black on OK.
+    const std::string color = table.attributeOrEmpty("bgColor");
+    boxColor3_->SetColor(HexToColor(color.empty() ? context_.surface.BGColor() : ToQString(color)));
+    TakePadding(table.attributeOrEmpty("cellpadding"));
+    SelectOption(opH_, table.attributeOrEmpty("align"));
+    for (pls::page::Element* cell : table.descendants()) {
+        if (!cell->hasTag("TD"))
+            continue;
+        if (const std::string align = cell->attributeOrEmpty("align"); !align.empty())
+            SelectOption(opHTD_, align);
+        if (const std::string vAlign = cell->attributeOrEmpty("vAlign"); !vAlign.empty())
+            SelectOption(opVTD_, vAlign);
+        break;
+    }
+    context_.surface.SetCurrentElement(&table);
+    context_.tools.ShowToolPanel(4, "");
+}
+
+void TablePanel::TakeBorder(const std::string& border) {
+    if (border == "0") {
+        ckBorder_->setChecked(false);
+        return;
+    }
+    bool numeric = false;
+    const int width = ToQString(border).trimmed().toInt(&numeric);
+    if (!numeric)
+        return;
+    ckBorder_->setChecked(true);
+    SelectEntry(boxBorder_, width - 1);
+}
+
+void TablePanel::TakePadding(const std::string& padding) {
+    bool numeric = false;
+    const int pixels = ToQString(padding).trimmed().toInt(&numeric);
+    SelectEntry(boxPadding_, numeric && pixels != 0 ? pixels / 5 : 0);
+}
+
+void TablePanel::OnOKTable(int index) {
+    if (index == 1) {
+        context_.tools.HideTools();
+        return;
+    }
+    const QString width = tTable_[0]->text().trimmed();
+    const QString height = tTable_[1]->text().trimmed();
+    if (!IsPixels(width) || !IsPixels(height)) {
+        const std::string_view text = NumberedText(140);
+        context_.dialogs.MessageBox(QString::fromUtf8(text.data(), qsizetype(text.size())),
+                                    MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    const QString border = ckBorder_->isChecked() ? boxBorder_->currentText() : "0";
+    const QString padding = boxPadding_->currentText().isEmpty() ? "0" : boxPadding_->currentText();
+    const QString bgColor = ColorToHex(boxColor3_->Color());
+    WBUC& surface = context_.surface;
+    if (labNewTable_->isVisibleTo(this)) {
+        surface.AddTable(width, height, border, bgColor, Selected(opH_), Selected(opHTD_), Selected(opVTD_),
+                         padding);
+    } else if (surface.HasCurrentElement() && surface.CurrentElementTag() == "TABLE") {
+        surface.EditTable(*surface.CurrentElement(),
+                          {ToStdString(width), ToStdString(height), ToStdString(border), ToStdString(bgColor),
+                           ToStdString(Selected(opH_)), ToStdString(Selected(opHTD_)),
+                           ToStdString(Selected(opVTD_)), ToStdString(padding)});
+    }
+    context_.tools.HideTools();
+}
+
+void TablePanel::ChooseColor() {
+    const qint32 color =
+        context_.dialogs.ChooseColorDialog(&context_.tools, boxColor3_->Color(), context_.state.CustColors);
+    if (color != -1)
+        boxColor3_->SetColor(color);
 }
 
 QWidget* TablePanel::OptionGroup(const QString& title, const QString& name, const QStringList& captions,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolContext.h"
+
 #include <QGroupBox>
 #include <array>
 
@@ -11,13 +13,18 @@ class QPushButton;
 class QRadioButton;
 class Swatch;
 
-// The table panel's controls: size, border, background colour, padding and the three alignments. Creating and
-// editing tables with them is the table commands' work.
+namespace pls::page {
+class Element;
+}
+
+// The panel that makes a new table or changes one: size, border, background colour, padding and the three
+// alignments. In create mode `LabNewTable` shows, and OK adds a table at the end of the page; in edit mode OK
+// changes the edit surface's current table and all its cells.
 class TablePanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit TablePanel(QWidget* parent);
+    TablePanel(QWidget* parent, ToolContext context);
 
     QLineEdit* TTable(int index) const { return tTable_[index]; }
     QCheckBox* CkBorder() const { return ckBorder_; }
@@ -30,11 +37,20 @@ public:
     QLabel* LabNewTable() const { return labNewTable_; }
     QPushButton* bOKTable(int index) const { return bOKTable_[index]; }
 
+    // Fills the panel from the table, makes it the current element and shows the panel in edit mode.
+    void EditTableProperties(pls::page::Element& table);
+
 private:
     using Options = std::array<QRadioButton*, 3>;
     QWidget* OptionGroup(const QString& title, const QString& name, const QStringList& captions,
                          Options& options);
 
+    void OnOKTable(int index);
+    void ChooseColor();
+    void TakeBorder(const std::string& border);
+    void TakePadding(const std::string& padding);
+
+    ToolContext context_;
     std::array<QLineEdit*, 2> tTable_{};
     QCheckBox* ckBorder_;
     QComboBox* boxBorder_;

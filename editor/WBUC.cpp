@@ -12,6 +12,7 @@
 #include "Selection.h"
 #include "SelectionFormat.h"
 #include "SettingsStore.h"
+#include "TableOps.h"
 #include "TextEntry.h"
 #include "TextRange.h"
 #include "ViewBinding.h"
@@ -219,6 +220,8 @@ void WBUC::OnClicked(const PointerReport& report) {
     if (!binding_->Ready() || !DocLoaded())
         return;
     const MouseSelection::Click click = mouse_.OnClick(report);
+    if (click.height > 0)
+        caretHeight_ = click.height;
     emit Click(click.tag, report.position.x(), report.position.y(), click.left, click.top);
 }
 
@@ -253,9 +256,16 @@ void WBUC::ReportTyped(const std::optional<std::string>& typed) {
         return;
     }
     const QString text = ToQString(*typed);
-    binding_->MeasureCaret(edit_.currentTextRange->start(), [this, text](std::optional<QRect> caret) {
-        emit KeyPress(text, caret ? caret->x() : -1, caret ? caret->y() : -1);
-    });
+    MeasureCaret([this, text](int left, int top) { emit KeyPress(text, left, top); });
+}
+
+void WBUC::MeasureCaret(std::function<void(int left, int top)> done) {
+    binding_->MeasureCaret(edit_.currentTextRange->start(),
+                           [this, done = std::move(done)](std::optional<QRect> caret) {
+                               if (caret && caret->height() > 0)
+                                   caretHeight_ = caret->height();
+                               done(caret ? caret->x() : -1, caret ? caret->y() : -1);
+                           });
 }
 
 template <typename Operation> auto WBUC::Edited(Operation operation) {
@@ -334,6 +344,8 @@ void WBUC::Paste(int mode) {
     const QString clipboard =
         mode == int(PasteFrom::SystemClipboard) ? QGuiApplication::clipboard()->text() : QString();
     Edited([&] { ::Paste(edit_, mode, ToStdString(clipboard)); });
+    if (mode != int(PasteFrom::TagClip) && HasCurrentTextRange())
+        MeasureCaret([this](int left, int top) { emit CaretMoved(left, top); });
 }
 
 void WBUC::DeleteElement(Element* element) {
@@ -358,4 +370,18 @@ void WBUC::MoveElementOneSpace(int mode) {
 
 int WBUC::MoveElementOneElement(int direction) {
     return Edited([&] { return int(::MoveElementOneElement(edit_, direction)); });
+}
+
+void WBUC::AddTable(const QString& width, const QString& height, const QString& border,
+                    const QString& bgColor, const QString& align, const QString& tdAlign,
+                    const QString& vAlign, const QString& cellPadding) {
+    const TableSettings table{ToStdString(width),   ToStdString(height),     ToStdString(border),
+                              ToStdString(bgColor), ToStdString(align),      ToStdString(tdAlign),
+                              ToStdString(vAlign),  ToStdString(cellPadding)};
+    const BodyFont font{ToStdString(bodyFontName_), ToStdString(bodyFontSize_), ToStdString(bodyFontColor_)};
+    Edited([&] { ::AddTable(edit_, table, font); });
+}
+
+void WBUC::EditTable(Element& table, const TableSettings& settings) {
+    Edited([&] { ApplyTableSettings(table, settings); });
 }

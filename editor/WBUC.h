@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,7 @@ class SettingsStore;
 class ViewBinding;
 struct KeyReport;
 struct PointerReport;
+struct TableSettings;
 
 namespace pls::page {
 class Document;
@@ -104,6 +106,12 @@ public:
     void MoveElementOneSpace(int mode);
     // 0 moved, 1 nothing selected, 2 not a text block or picture, 3 nothing to swap with within 10 elements.
     int MoveElementOneElement(int direction);
+    // A new one-cell table at the very end of the body, its cell holding a text block in the body's font.
+    void AddTable(const QString& width, const QString& height, const QString& border, const QString& bgColor,
+                  const QString& align, const QString& tdAlign, const QString& vAlign,
+                  const QString& cellPadding);
+    // The table's attributes and the alignment of all its cells.
+    void EditTable(pls::page::Element& table, const TableSettings& settings);
 
     EditState& Edit() { return edit_; }
 
@@ -112,6 +120,9 @@ public:
     void SetCompat4(bool on) { compat4_ = on; }
     bool Compat4() const { return compat4_; }
     void UnHook() {}
+
+    // The height of the text line the caret last stood in, in pixels.
+    int CaretHeight() const { return caretHeight_; }
 
     PageView& View() const { return *view_; }
     ViewBinding& Binding() const { return *binding_; }
@@ -123,6 +134,8 @@ signals:
     void KeyPress(const QString& text, int left, int top);
     void DocComplete();
     void ElementHover(const QString& tag);
+    // A paste put the caret after the pasted text; -1 and -1 when the view cannot tell where.
+    void CaretMoved(int left, int top);
     // Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+S released in the page; they type nothing.
     void CommandKeyPressed(CommandKey key);
 
@@ -143,6 +156,8 @@ private:
     void OnTextCommitted(const QString& text);
     // Raises KeyPress with the caret where it stands once the view shows what was typed.
     void ReportTyped(const std::optional<std::string>& typed);
+    // Measures the caret of the current text range in the view and hands over its top left corner.
+    void MeasureCaret(std::function<void(int left, int top)> done);
     // Runs an editing operation and shows its result, selection included, in the view.
     template <typename Operation> auto Edited(Operation operation);
 
@@ -152,6 +167,7 @@ private:
     bool docLoaded_ = false;
     bool applyDefaultsOnLoad_ = true;
     bool compat4_ = false;
+    int caretHeight_ = 17;
     QString location_;
     QString bodyFontName_;
     QString bodyFontSize_;

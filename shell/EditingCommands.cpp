@@ -8,6 +8,8 @@
 #include "FWeb.h"
 #include "FontControls.h"
 #include "NumberedTexts.h"
+#include "TableOps.h"
+#include "TablePanel.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
 
@@ -134,6 +136,8 @@ void EditingCommands::ConnectMenus() {
             });
         }
     }
+    for (const char* item : {"mTableProps", "mTableProps1"})
+        on(item, [this] { EditCurrentTable(); });
     on("mViewSource", [this] { window_.ToolWindow().ShowPageSource(); });
     connect(menus.Menu("mEdit"), &QMenu::aboutToShow, this, &EditingCommands::EnableItems);
 }
@@ -151,10 +155,16 @@ void EditingCommands::ConnectWorkWindow() {
     on(4, [this, &work] { window_.ToolWindow().InsertPictureFromFile(&window_, work.height()); });
     for (int button : {6, 7, 8, 9, 10, 11})
         on(button, [this, button] { Move(button); });
-    // Tables arrive with their own commands.
-    work.bSel(5)->setEnabled(false);
+    on(5, [this] { window_.ToolWindow().ShowToolPanel(3, ""); });
     connect(work.bProps(), &QPushButton::clicked, this,
             [this] { window_.ToolWindow().ShowPageProperties(); });
+}
+
+void EditingCommands::EditCurrentTable() {
+    if (!surface_.HasCurrentElement())
+        return;
+    if (pls::page::Element* table = TableOf(surface_.CurrentElement()))
+        window_.ToolWindow().Table().EditTableProperties(*table);
 }
 
 void EditingCommands::Move(int button) {
@@ -203,12 +213,15 @@ void EditingCommands::EnableItems() {
             menus.Enable(QString(menu).arg(i), pastable[i]);
     }
     enable({"mAlignPic1", "mAlignPic"}, tag == "IMG");
-    // Table properties arrive with the table panel.
-    enable({"mTableProps1", "mTableProps"}, false);
+    enable({"mTableProps1", "mTableProps"}, tag == "TD" || tag == "TABLE");
 }
 
 void EditingCommands::ShowMenu(QMenu* menu) {
     EnableItems();
+    PopUp(menu);
+}
+
+void EditingCommands::PopUp(QMenu* menu) {
     const QPoint at = QCursor::pos();
     menu->popup(at - QPoint(menu->sizeHint().width() / 2, 0));
 }
@@ -222,7 +235,16 @@ void EditingCommands::ConnectSurfaceEvents() {
         const bool movable = surface_.IfSelection() == 2 && (tag == "FONT" || tag == "IMG");
         window_.Work().findChild<QGroupBox*>("FrSel")->setEnabled(movable);
     });
-    connect(&surface_, &WBUC::RightClick, this, [this] { ShowMenu(window_.Menus().Pop()); });
+    connect(&surface_, &WBUC::RightClick, this, [this] {
+        bool shown = false;
+        window_.Guarded([this, &shown] {
+            EnableItems();
+            shown = true;
+        });
+        // Shown only after the guard is released, so that the chosen item can run.
+        if (shown)
+            PopUp(window_.Menus().Pop());
+    });
     connect(&surface_, &WBUC::CommandKeyPressed, this, &EditingCommands::RunCommandKey);
     connect(&surface_, &WBUC::ElementHover, this,
             [this](const QString& tag) { window_.Work().LabHover()->setText(HoverText(tag, surface_)); });

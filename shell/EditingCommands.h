@@ -32,6 +32,9 @@ private:
     void AddLink();
     void EnableItems();
     void ShowMenu(QMenu* menu);
+    void PopUp(QMenu* menu);
+    // The table properties panel for the table the current element is or lies in.
+    void EditCurrentTable();
     void FollowCaret();
     void RunCommandKey(CommandKey key);
 

@@ -141,11 +141,17 @@ void FWeb::ConnectCommands() {
     connect(frTool_, &ToolStrip::pictureClicked, this, &FWeb::ToolPicture);
     connect(jWB_, &WBUC::Click, this, [this](const QString& tag, int, int, int left, int top) {
         const bool inText = QStringList{"FONT", "A", "B", "BODY", "STRONG"}.contains(tag);
-        ShowCaretMark(inText ? std::optional<QPoint>(QPoint(left, top)) : std::nullopt);
+        const bool typable = inText && jWB_->HasCurrentTextRange();
+        ShowCaretMark(typable ? std::optional<QPoint>(QPoint(left, top)) : std::nullopt);
     });
-    connect(jWB_, &WBUC::KeyPress, this, [this](const QString&, int left, int top) {
+    // A new page has no text range yet: typing does nothing until the user clicks into text.
+    connect(jWB_, &WBUC::DocComplete, this, [this] { ShowCaretMark(std::nullopt); });
+    auto followTyping = [this](int left, int top) {
         ShowCaretMark(jWB_->HasCurrentTextRange() ? std::optional<QPoint>(QPoint(left, top)) : std::nullopt);
-    });
+    };
+    connect(jWB_, &WBUC::KeyPress, this,
+            [followTyping](const QString&, int left, int top) { followTyping(left, top); });
+    connect(jWB_, &WBUC::CaretMoved, this, followTyping);
     connect(jWB_, &WBUC::DoubleClick, this, [this] { ShowCaretMark(std::nullopt); });
     connect(jWB_, &WBUC::RightClick, this, [this] { ShowCaretMark(std::nullopt); });
     connect(fOps_.get(), &FOps::projectOpened, this, [this] {
@@ -202,7 +208,7 @@ void FWeb::ShowCaretMark(std::optional<QPoint> caret) {
         frCaret_->hide();
         return;
     }
-    frCaret_->move(jWB_->pos() + *caret);
+    frCaret_->setGeometry(QRect(jWB_->pos() + *caret, QSize(1, jWB_->CaretHeight())));
     frCaret_->show();
     frCaret_->raise();
     frWork_->raise();

@@ -13,14 +13,17 @@
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "Swatch.h"
+#include "TablePanel.h"
 #include "TestPictures.h"
 #include "WBUC.h"
 #include "fBitmap.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +35,7 @@
 #include <QWebEngineScript>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -399,6 +403,200 @@ TEST_F(FToolsTest, SaveChangesThatCannotBeWrittenKeepsTheOldPage) {
     ASSERT_EQ(dialogs_.askedTexts().size(), 1);
     EXPECT_TRUE(dialogs_.askedTexts()[0].startsWith("The page could not be written"));
     EXPECT_TRUE(tools_.Source().T1()->toPlainText().contains("xxxx")) << "the edit is still there";
+}
+
+// What a table case works with: the tool window's table panel over the loaded page.
+struct TableWorld {
+    FTools& tools;
+    TablePanel& panel;
+    WBUC& surface;
+    pls::page::Document& document;
+};
+
+struct TableCase {
+    const char* name;
+    QByteArray body;
+    std::function<void(TableWorld&)> act;
+    // Text the page's body holds afterwards; empty: the body is as it was.
+    QStringList expected;
+    // The message shown, if any.
+    QString message;
+    bool panelStaysOpen;
+};
+
+class TablePanelTest : public FToolsTest, public testing::WithParamInterface<TableCase> {};
+
+TEST_P(TablePanelTest, PanelChangesThePageAsTheUserSaysOrNotAtAll) {
+    const TableCase& c = GetParam();
+    Load("<HTML><HEAD><TITLE>Card</TITLE></HEAD><BODY>" + c.body + "</BODY></HTML>");
+    const QString before = Body();
+    TableWorld world{tools_, tools_.Table(), surface_, *surface_.WBDocument()};
+    c.act(world);
+    const QString after = Body();
+    if (c.expected.isEmpty()) {
+        EXPECT_EQ(after, before);
+    }
+    for (const QString& text : c.expected)
+        EXPECT_TRUE(after.contains(text)) << text.toStdString() << "\n in " << after.toStdString();
+    EXPECT_EQ(dialogs_.askedTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    if (!c.message.isEmpty()) {
+        EXPECT_EQ(dialogs_.asked()[0].kind, "message");
+    }
+    EXPECT_EQ(tools_.isVisible(), c.panelStaysOpen);
+}
+
+void Create(TableWorld& w, const QString& width, const QString& height) {
+    w.tools.ShowToolPanel(3, "");
+    w.panel.TTable(0)->setText(width);
+    w.panel.TTable(1)->setText(height);
+    w.panel.bOKTable(0)->click();
+}
+
+pls::page::Element& Nth(pls::page::Document& document, const char* tag, int nth) {
+    int seen = 0;
+    for (pls::page::Element* element : document.allElements()) {
+        if (element->hasTag(tag) && seen++ == nth)
+            return *element;
+    }
+    throw std::out_of_range(tag);
+}
+
+const char* const kTwoTables =
+    R"(<FONT>Dear Ann</FONT><TABLE ALIGN="Center" WIDTH="300" HEIGHT="100" BORDER="3" CELLPADDING="7">)"
+    R"(<TBODY><TR><TD ALIGN="Right" VALIGN="Bottom"><TABLE><TBODY><TR><TD>inner</TD></TR></TBODY></TABLE>)"
+    R"(</TD></TR></TBODY></TABLE><TABLE ALIGN="Left"><TBODY><TR><TD ALIGN="Left">other</TD></TR></TBODY></TABLE>)";
+const QString kMessage140 = "Table width and height must be entered as number of pixels.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, TablePanelTest,
+    testing::Values(
+        TableCase{"InitialStateMakesALeftTopTableWithBorder",
+                  "<FONT>Dear Ann</FONT>",
+                  [](TableWorld& w) {
+                      EXPECT_EQ(w.tools.Table().title(), "  Create new table  ");
+                      Create(w, "300", "100");
+                  },
+                  {R"(<FONT>Dear Ann</FONT><TABLE ALIGN="Left" WIDTH="300" HEIGHT="100" BORDER="1" )"
+                   R"(BGCOLOR="#FFFFFF" CELLPADDING="0"><TBODY><TR><TD ALIGN="Left" VALIGN="Top"><FONT )",
+                   "&nbsp;</FONT></TD></TR></TBODY></TABLE></BODY>"},
+                  "",
+                  false},
+        TableCase{"NoBorderWritesZero",
+                  "<FONT>Dear Ann</FONT>",
+                  [](TableWorld& w) {
+                      w.panel.CkBorder()->setChecked(false);
+                      w.panel.BoxPadding()->setCurrentIndex(2);
+                      w.panel.OpVTD(2)->setChecked(true);
+                      Create(w, "120", "80");
+                  },
+                  {R"(BORDER="0")", R"(CELLPADDING="10")", R"(VALIGN="Bottom")"},
+                  "",
+                  false},
+        TableCase{"PercentWidthIsRejected",
+                  "<FONT>Dear Ann</FONT>",
+                  [](TableWorld& w) { Create(w, "50%", "100"); },
+                  {},
+                  kMessage140,
+                  true},
+        TableCase{"EmptyHeightIsRejected",
+                  "<FONT>Dear Ann</FONT>",
+                  [](TableWorld& w) { Create(w, "100", ""); },
+                  {},
+                  kMessage140,
+                  true},
+        TableCase{"NewTableGoesToTheEndWithATextBlockCurrent",
+                  "<FONT>Dear Ann</FONT><FONT>Love</FONT>",
+                  [](TableWorld& w) {
+                      w.surface.SetCurrentElement(&Nth(w.document, "FONT", 0));
+                      Create(w, "10", "10");
+                  },
+                  {"<FONT>Dear Ann</FONT><FONT>Love</FONT><TABLE "},
+                  "",
+                  false},
+        TableCase{"EditFromACellChangesThatTableAndAllItsCells",
+                  kTwoTables,
+                  [](TableWorld& w) {
+                      w.panel.EditTableProperties(Nth(w.document, "TABLE", 0));
+                      EXPECT_EQ(w.panel.title(), "  Edit table properties  ");
+                      EXPECT_FALSE(w.panel.LabNewTable()->isVisible());
+                      EXPECT_EQ(w.panel.TTable(0)->text(), "300");
+                      EXPECT_EQ(w.panel.BoxBorder()->currentText(), "3");
+                      EXPECT_EQ(w.panel.BoxPadding()->currentText(), "5") << "padding 7 selects 5";
+                      EXPECT_EQ(w.panel.BoxColor3()->Color(), 0xFFFFFF) << "no colour of its own: the page's";
+                      EXPECT_TRUE(w.panel.OpH(1)->isChecked());
+                      EXPECT_TRUE(w.panel.OpHTD(2)->isChecked());
+                      EXPECT_TRUE(w.panel.OpVTD(2)->isChecked());
+                      w.panel.TTable(0)->setText("250");
+                      w.panel.OpHTD(1)->setChecked(true);
+                      w.panel.OpVTD(0)->setChecked(true);
+                      w.panel.bOKTable(0)->click();
+                  },
+                  {R"(<TABLE ALIGN="Center" WIDTH="250" HEIGHT="100" BORDER="3" CELLPADDING="5" )"
+                   R"(BGCOLOR="#FFFFFF">)",
+                   R"(<TD ALIGN="Center" VALIGN="Top"><TABLE)", R"(<TD VALIGN="Top" ALIGN="Center">inner)",
+                   R"(<TD ALIGN="Left">other)"},
+                  "",
+                  false},
+        TableCase{"BorderOutsideTheListKeepsTheList",
+                  R"(<TABLE BORDER="20" CELLPADDING="100"><TBODY><TR><TD>x</TD></TR></TBODY></TABLE>)",
+                  [](TableWorld& w) {
+                      w.panel.BoxBorder()->setCurrentIndex(4);
+                      w.panel.BoxPadding()->setCurrentIndex(3);
+                      w.panel.EditTableProperties(Nth(w.document, "TABLE", 0));
+                      EXPECT_EQ(w.panel.BoxBorder()->currentText(), "5");
+                      EXPECT_TRUE(w.panel.CkBorder()->isChecked());
+                      EXPECT_EQ(w.panel.BoxPadding()->currentText(), "15");
+                      w.panel.bOKTable(1)->click();
+                  },
+                  {},
+                  "",
+                  false},
+        TableCase{"EditModeWithoutACurrentTableChangesNothing",
+                  kTwoTables,
+                  [](TableWorld& w) {
+                      w.panel.EditTableProperties(Nth(w.document, "TABLE", 0));
+                      w.surface.SetCurrentElement(&Nth(w.document, "FONT", 0));
+                      w.panel.TTable(0)->setText("5");
+                      w.panel.bOKTable(0)->click();
+                  },
+                  {},
+                  "",
+                  false},
+        TableCase{"CancelChangesNothing",
+                  kTwoTables,
+                  [](TableWorld& w) {
+                      w.panel.EditTableProperties(Nth(w.document, "TABLE", 2));
+                      w.panel.TTable(0)->setText("5");
+                      w.panel.bOKTable(1)->click();
+                  },
+                  {},
+                  "",
+                  false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FToolsTest, CreatePanelKeepsTheLastValuesAndTheViewShowsTheTable) {
+    Load(kPage);
+    TablePanel& panel = tools_.Table();
+    tools_.ShowToolPanel(3, "");
+    EXPECT_TRUE(panel.LabNewTable()->isVisible());
+    panel.TTable(0)->setText("320");
+    panel.TTable(1)->setText("90");
+    panel.OpH(2)->setChecked(true);
+    dialogs_.Answer(qint32(0x00CCFFFF)); // pale yellow
+    panel.BoxColor3()->click();
+    panel.bOKTable(0)->click();
+    EXPECT_TRUE(
+        Body().contains(R"(<TABLE ALIGN="Right" WIDTH="320" HEIGHT="90" BORDER="1" BGCOLOR="#FFFFCC")"))
+        << Body().toStdString();
+    const QString shown = "document.querySelectorAll('table').length + ':' + "
+                          "document.querySelector('table').getAttribute('width') + ':' + "
+                          "(document.body.lastElementChild.tagName)";
+    EXPECT_EQ(ViewSoon(shown, "1:320:TABLE"), "1:320:TABLE")
+        << "the view shows the table where the page has it";
+    tools_.ShowToolPanel(3, "");
+    EXPECT_EQ(panel.TTable(0)->text(), "320");
+    EXPECT_TRUE(panel.OpH(2)->isChecked());
+    EXPECT_EQ(panel.BoxColor3()->Color(), 0x00CCFFFF);
 }
 
 } // namespace

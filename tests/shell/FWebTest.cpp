@@ -1,6 +1,7 @@
 #include "FWeb.h"
 
 #include "Document.h"
+#include "Element.h"
 #include "FOps.h"
 #include "FTools.h"
 #include "FileSizeLimit.h"
@@ -16,6 +17,7 @@
 #include "Selection.h"
 #include "SettingsStore.h"
 #include "Swatch.h"
+#include "TablePanel.h"
 #include "TestPictures.h"
 #include "TextRange.h"
 #include "ToolStrip.h"
@@ -24,17 +26,23 @@
 #include "WorkWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <variant>
@@ -540,6 +548,316 @@ TEST_F(FWebTest, APictureCardMadeWithTheToolWindowIsSavedAsMade) {
     EXPECT_TRUE(saved.contains("<FONT>Love, Bea – café 😀</FONT></BODY>")) << saved.toStdString();
     EXPECT_EQ(ListFiles(state_.WorkFolder, ""), QStringList({"My_Photo.jpg", "sea_view.jpg", "wgcard.html"}));
     EXPECT_EQ(ReadWholeFile(state_.WorkFolder + "/My_Photo.jpg").text, ReadWholeFile(photo).text);
+}
+
+// Where an element stands in the view, as "x,y,width,height"; empty until the view has it.
+QRect ViewRect(WBUC& page, const QString& selector) {
+    QRect rect;
+    (void)QTest::qWaitFor(
+        [&] {
+            page.View().page()->runJavaScript(
+                "(function(){var e=document.querySelector('" + selector +
+                    "'); if(!e) return ''; var r=e.getBoundingClientRect();"
+                    "return [r.left,r.top,r.width,r.height].map(Math.round).join(',');})()",
+                QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+                    const QStringList parts = value.toString().split(',');
+                    if (parts.size() == 4)
+                        rect = QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
+                });
+            QTest::qWait(50);
+            return rect.isValid();
+        },
+        15000);
+    return rect;
+}
+
+TEST_F(FWebTest, ACardWithATableMadeByMouseAndKeyboardIsSavedAsMade) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path, R"(<HTML><BODY style="margin:0"><FONT>Dear Ann</FONT></BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    QWidget* input = page.View().focusProxy();
+    QWidget* caret = window_.findChild<QWidget*>("FrCaret");
+    EXPECT_FALSE(caret->isVisible()) << "no caret mark where typing does nothing";
+
+    QSignalSpy clicks(&page, &WBUC::Click);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(2, 8));
+    ASSERT_TRUE(clicks.wait(15000));
+    EXPECT_TRUE(caret->isVisible());
+    QSignalSpy keys(&page, &WBUC::KeyPress);
+    QTest::keyClick(input, Qt::Key_Z);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 1; }, 15000));
+
+    // "Ann" selected in the view, as a person drags over it.
+    const QString text = QString::fromStdString(page.WBDocument()->body()->children().at(0)->innerHtml());
+    const int ann = int(text.indexOf("Ann"));
+    ASSERT_GE(ann, 0) << text.toStdString();
+    page.View().Select({{0, 1, 0, 0}, ann}, {{0, 1, 0, 0}, ann + 3});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Ann"; }, 15000));
+    FontControls& fonts = window_.Fonts();
+    fonts.BoxFace()->setCurrentIndex(3);
+    emit fonts.BoxFace()->activated(3);
+    fonts.BoxSize()->setCurrentIndex(4);
+    emit fonts.BoxSize()->activated(4);
+    dialogs_.Answer(qint32(0x000000FF)); // red, 0x00BBGGRR
+    fonts.BoxColor(0)->click();
+    fonts.bBold()->click();
+
+    FTools& tools = window_.ToolWindow();
+    window_.Work().bSel(5)->click();
+    ASSERT_TRUE(tools.isVisible());
+    TablePanel& table = tools.Table();
+    EXPECT_EQ(table.title(), "  Create new table  ");
+    table.TTable(0)->setText("300");
+    table.TTable(1)->setText("120");
+    table.bOKTable(0)->click();
+    EXPECT_FALSE(tools.isVisible());
+
+    const QRect cell = ViewRect(page, "td");
+    ASSERT_TRUE(cell.isValid()) << "the view shows the new table";
+    clicks.clear();
+    QTest::mouseClick(input, Qt::LeftButton, {}, cell.topLeft() + QPoint(6, 8));
+    ASSERT_TRUE(clicks.wait(15000));
+    EXPECT_EQ(clicks.at(0).at(0).toString(), "FONT") << "the cell's text block";
+    keys.clear();
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_O, Qt::Key_V, Qt::Key_E})
+        QTest::keyClick(input, key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 4; }, 15000));
+
+    EnsureFolder(dir_.filePath("photos"));
+    const QString rose = dir_.filePath("photos/rose.png");
+    ASSERT_TRUE(FilledPicture(16, 12, Qt::red).save(rose, "PNG"));
+    dialogs_.Answer(rose);
+    window_.Work().bSel(4)->click();
+
+    // A double-click on the cell's free space selects its table.
+    QSignalSpy doubleClicks(&page, &WBUC::DoubleClick);
+    QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, {},
+                       page.View().mapTo(&window_, cell.bottomRight() - QPoint(4, 4)));
+    ASSERT_TRUE(doubleClicks.wait(15000));
+    EXPECT_EQ(doubleClicks.at(0).at(0).toString(), "TABLE");
+    emit window_.Menus().Menu("mEdit")->aboutToShow();
+    ASSERT_TRUE(window_.Menus().Item("mTableProps1")->isEnabled());
+    Trigger("mTableProps1");
+    ASSERT_TRUE(tools.isVisible());
+    EXPECT_EQ(table.title(), "  Edit table properties  ");
+    EXPECT_EQ(table.TTable(1)->text(), "120");
+    table.TTable(0)->setText("360");
+    table.OpHTD(1)->setChecked(true);
+    table.bOKTable(0)->click();
+    Trigger("mSavePage");
+
+    const QString saved = QString::fromUtf8(ReadWholeFile(path).text);
+    EXPECT_TRUE(saved.contains(R"(<FONT>zDear <FONT FACE="Comic Sans MS" SIZE="5" COLOR="#FF0000"><B>Ann</B>)"
+                               R"(</FONT></FONT><TABLE )"))
+        << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"(<TABLE ALIGN="Left" WIDTH="360" HEIGHT="120" BORDER="1")"))
+        << saved.toStdString();
+    EXPECT_TRUE(
+        saved.contains(QRegularExpression(R"(<TD ALIGN="Center" VALIGN="Top"><FONT [^>]*>(&nbsp;)?love)"
+                                          R"((&nbsp;)?</FONT><IMG SRC="rose.png"></TD>)")))
+        << saved.toStdString();
+    EXPECT_TRUE(FileExists(state_.WorkFolder + "/rose.png"));
+    const QRect shown = ViewRect(page, "table");
+    EXPECT_EQ(shown.width(), 360) << "the view shows the changed table";
+}
+
+TEST_F(FWebTest, TheCaretMarkStandsWhereTheNextCharacterGoes) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path,
+                  R"(<HTML><BODY style="margin:0"><FONT SIZE="7">Big</FONT> <FONT SIZE="1">small</FONT>)"
+                  R"(</BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    QWidget* caret = window_.findChild<QWidget*>("FrCaret");
+    QWidget* input = page.View().focusProxy();
+    QSignalSpy clicks(&page, &WBUC::Click);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(4, 20));
+    ASSERT_TRUE(clicks.wait(15000));
+    ASSERT_TRUE(caret->isVisible());
+    const int bigLine = caret->height();
+    EXPECT_GT(bigLine, 30) << "as high as the big text's line";
+
+    const QRect small = ViewRect(page, "font:last-of-type");
+    ASSERT_TRUE(small.isValid());
+    clicks.clear();
+    QTest::mouseClick(input, Qt::LeftButton, {}, small.topLeft() + QPoint(1, small.height() / 2));
+    ASSERT_TRUE(clicks.wait(15000));
+    EXPECT_LT(caret->height(), bigLine) << "as high as the small text's line";
+
+    // Typing goes after pasted text, and so does the mark.
+    QGuiApplication::clipboard()->setText("WWWWWWWW");
+    const int before = caret->x();
+    QSignalSpy moved(&page, &WBUC::CaretMoved);
+    emit window_.Menus().Menu("mEdit")->aboutToShow();
+    ASSERT_TRUE(window_.Menus().Item("mPaste_2")->isEnabled());
+    Trigger("mPaste_2");
+    ASSERT_TRUE(moved.wait(15000));
+    EXPECT_GT(caret->x(), before + 20) << "the mark stands after the pasted text";
+    QSignalSpy keys(&page, &WBUC::KeyPress);
+    QTest::keyClick(input, Qt::Key_Q);
+    ASSERT_TRUE(keys.wait(15000));
+    EXPECT_TRUE(page.Source().contains("WWWWWWWWqsmall")) << page.Source().toStdString();
+
+    // A page switch leaves no text range: no mark where typing would do nothing.
+    complete.clear();
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    EXPECT_FALSE(caret->isVisible());
+}
+
+TEST_F(FWebTest, AtItsSmallestNothingInTheWindowOverlaps) {
+    window_.showNormal();
+    window_.resize(200, 150);
+    QTest::qWait(100);
+    const QSize smallest = window_.size();
+    EXPECT_GT(smallest.width(), 200);
+    const QWidget* client = window_.centralWidget();
+    const QRect toolbar(window_.Tools().mapTo(client, QPoint()), window_.Tools().size());
+    const QRect fonts(window_.Fonts().mapTo(client, QPoint()), window_.Fonts().size());
+    const QRect work(window_.Work().mapTo(client, QPoint()), window_.Work().size());
+    EXPECT_FALSE(toolbar.intersects(fonts)) << "font boxes clear of the toolbar pictures";
+    EXPECT_TRUE(client->rect().contains(fonts));
+    EXPECT_TRUE(client->rect().contains(work)) << "the Work Window inside the window";
+    EXPECT_FALSE(work.intersects(fonts));
+}
+
+struct HoverCase {
+    const char* name;
+    const char* tag;
+    const char* shown;
+};
+
+class HoverLabelTest : public FWebTest, public testing::WithParamInterface<HoverCase> {};
+
+TEST_P(HoverLabelTest, TheHoverLabelNamesTheElementKind) {
+    const HoverCase& c = GetParam();
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path, R"(<HTML><BODY><A HREF="http://example.org/ß">Link</A></BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    page.SetCurrentElement(page.WBDocument()->body()->children().at(0));
+    window_.Work().LabHover()->setText("before");
+    emit page.ElementHover(c.tag);
+    EXPECT_EQ(window_.Work().LabHover()->text(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, HoverLabelTest,
+    testing::Values(HoverCase{"Font", "FONT", "Text Block"}, HoverCase{"Bold", "b", "Text Block"},
+                    HoverCase{"Strong", "STRONG", "Text Block"}, HoverCase{"Picture", "IMG", "Picture"},
+                    HoverCase{"Cell", "TD", "Table"}, HoverCase{"Row", "TR", "Table"},
+                    HoverCase{"Table", "TABLE", "Table"}, HoverCase{"Page", "BODY", "Page"},
+                    HoverCase{"LinkShowsItsAddress", "A", "http://example.org/ß"},
+                    HoverCase{"AnythingElseNothing", "P", ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FWebTest, MovesAlignAndTheMoveFrameFollowWhatIsSelected) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path, R"(<HTML><BODY style="margin:0"><IMG WIDTH="40" HEIGHT="30" SRC="none.png"><BR>)"
+                        R"(<FONT SIZE="5">Only</FONT><TABLE WIDTH="200" HEIGHT="80" BORDER="1"><TR><TD>)"
+                        R"(</TD></TR></TABLE></BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    QWidget* frSel = window_.Work().findChild<QWidget*>("FrSel");
+    auto doubleClick = [&](const char* selector) {
+        const QRect at = ViewRect(page, selector);
+        QSignalSpy doubles(&page, &WBUC::DoubleClick);
+        QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, {},
+                           page.View().mapTo(&window_, at.center()));
+        return doubles.wait(15000) ? doubles.at(0).at(0).toString() : QString();
+    };
+    auto click = [&](const char* selector) {
+        const QRect at = ViewRect(page, selector);
+        QSignalSpy clicks(&page, &WBUC::Click);
+        QTest::mouseClick(page.View().focusProxy(), Qt::LeftButton, {}, at.center());
+        return clicks.wait(15000);
+    };
+
+    ASSERT_EQ(doubleClick("font"), "FONT");
+    EXPECT_TRUE(frSel->isEnabled()) << "a text block can move";
+    window_.Work().bSel(6)->click();
+    ASSERT_EQ(doubleClick("td"), "TABLE");
+    EXPECT_FALSE(frSel->isEnabled()) << "a table cannot";
+    EXPECT_FALSE(window_.Work().bSel(6)->isEnabled());
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList({QString::fromUtf8(NumberedText(111))}))
+        << "nothing to swap the text block with";
+
+    const QByteArray before = page.Source();
+    ASSERT_TRUE(click("font"));
+    emit window_.Menus().Menu("mEdit")->aboutToShow();
+    EXPECT_FALSE(window_.Menus().Menu("mAlignPic1")->menuAction()->isEnabled());
+    Trigger("mAlign_1");
+    EXPECT_EQ(page.Source(), before) << "a text block is not aligned";
+    ASSERT_TRUE(click("img"));
+    emit window_.Menus().Menu("mEdit")->aboutToShow();
+    EXPECT_TRUE(window_.Menus().Menu("mAlignPic1")->menuAction()->isEnabled());
+    Trigger("mAlign_1");
+    EXPECT_TRUE(page.Source().contains(R"(<IMG WIDTH="40" HEIGHT="30" SRC="none.png" ALIGN="right">)"))
+        << page.Source().toStdString();
+}
+
+TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path, R"(<HTML><BODY style="margin:0"><FONT SIZE="5">Dear Ann</FONT></BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    QGuiApplication::clipboard()->clear();
+    const MainMenus& menus = window_.Menus();
+    auto enabled = [&menus](const char* name) {
+        QAction* item = menus.Item(name);
+        return (item ? item : menus.Menu(name)->menuAction())->isEnabled();
+    };
+
+    const QRect text = ViewRect(page, "font");
+    QSignalSpy rightClicks(&page, &WBUC::RightClick);
+    QTest::mouseClick(window_.windowHandle(), Qt::RightButton, {},
+                      page.View().mapTo(&window_, text.center()));
+    ASSERT_TRUE(rightClicks.wait(15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menus.Pop()->isVisible(); }, 15000));
+    for (const char* item : {"mCutPop", "mCopyPop", "mSelTextP", "mPasteP_0", "mPasteP_1", "mPasteP_2",
+                             "mAlignPic", "mTableProps"})
+        EXPECT_FALSE(enabled(item)) << item << " with nothing selected and nothing to paste";
+    menus.Pop()->close();
+
+    page.View().Select({{0, 1, 0, 0}, 0}, {{0, 1, 0, 0}, 4});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Dear"; }, 15000));
+    emit menus.Menu("mEdit")->aboutToShow();
+    for (const char* item : {"mCut", "mCopy", "mSelText"})
+        EXPECT_TRUE(enabled(item)) << item << " with text selected";
+    Trigger("mCopy");
+    FontControls& fonts = window_.Fonts();
+    fonts.BoxFace()->setCurrentIndex(4);
+    fonts.BoxSize()->setCurrentIndex(5);
+    fonts.SetSwatch(0, 0xFF0000); // blue, 0x00BBGGRR
+    Trigger("mApplyFont");
+    EXPECT_TRUE(page.Source().contains(R"(FACE="Courier New" SIZE="6" COLOR="#0000FF">Dear)"))
+        << page.Source().toStdString();
+
+    page.View().Select({{0, 1, 0, 0}, 5}, {{0, 1, 0, 0}, 8});
+    QSignalSpy clicks(&page, &WBUC::Click);
+    // The formatting moved the text: where it stands now.
+    const QRect formatted = ViewRect(page, "font");
+    QTest::mouseClick(page.View().focusProxy(), Qt::LeftButton, {}, formatted.bottomRight() - QPoint(3, 3));
+    ASSERT_TRUE(clicks.wait(15000));
+    QGuiApplication::clipboard()->setText("über 😀");
+    emit menus.Menu("mEdit")->aboutToShow();
+    EXPECT_TRUE(enabled("mPaste_0")) << "copied text and a place to put it";
+    EXPECT_FALSE(enabled("mPaste_1")) << "no element was copied";
+    EXPECT_TRUE(enabled("mPaste_2")) << "text on the clipboard";
+    Trigger("mPaste_2");
+    EXPECT_TRUE(page.Source().contains("über 😀")) << page.Source().toStdString();
+    EXPECT_TRUE(page.Source().contains(R"(COLOR="#0000FF">Dear)")) << page.Source().toStdString();
 }
 
 } // namespace
