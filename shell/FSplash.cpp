@@ -98,20 +98,14 @@ FSplash::FSplash(QWidget* owner, std::function<void()> openHelp)
 
     frAbout_ = BuildAboutFrame();
     frAbout_->hide();
-    bClose_ = new QPushButton("OK", this);
-    bClose_->setObjectName("bClose");
+    const CloseButtonRow close = MakeCloseButtonRow(this);
+    bClose_ = close.button;
     bClose_->setToolTip("Close window.");
-    bClose_->setDefault(true);
-    connect(bClose_, &QPushButton::clicked, this, &QWidget::hide);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bClose_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->addWidget(BuildProductPanel());
     layout->addWidget(frAbout_);
-    layout->addLayout(buttons);
+    layout->addLayout(close.row);
     setFixedWidth(520);
 }
 

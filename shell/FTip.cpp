@@ -1,6 +1,7 @@
 #include "FTip.h"
 
 #include "NumberedTexts.h"
+#include "WindowHelpers.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -32,18 +33,12 @@ FTip::FTip(QWidget* owner) : QWidget(owner, Qt::Tool) {
     tTip_->setObjectName("TTip");
     tTip_->setReadOnly(true);
     tTip_->setFont(QFont("Verdana", 10));
-    bClose_ = new QPushButton("OK", this);
-    bClose_->setObjectName("bClose");
-    bClose_->setDefault(true);
-    connect(bClose_, &QPushButton::clicked, this, &QWidget::hide);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bClose_);
+    const CloseButtonRow close = MakeCloseButtonRow(this);
+    bClose_ = close.button;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labTitle_);
     layout->addWidget(tTip_);
-    layout->addLayout(buttons);
+    layout->addLayout(close.row);
     resize(460, 300);
 }
 

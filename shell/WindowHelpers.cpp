@@ -1,6 +1,8 @@
 #include "WindowHelpers.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 void SetFrameStyle(QWidget* window, const QString& style) {
     auto* frame = qobject_cast<QFrame*>(window);
@@ -27,4 +29,15 @@ void MakeTopmost(QWidget* window) {
 
 void SendToBottom(QWidget* window) {
     window->lower();
+}
+
+CloseButtonRow MakeCloseButtonRow(QWidget* window) {
+    auto* button = new QPushButton("OK", window);
+    button->setObjectName("bClose");
+    button->setDefault(true);
+    QObject::connect(button, &QPushButton::clicked, window, &QWidget::hide);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(button);
+    return {button, row};
 }
