@@ -860,4 +860,21 @@ TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
     EXPECT_TRUE(page.Source().contains(R"(COLOR="#0000FF">Dear)")) << page.Source().toStdString();
 }
 
+// Make Text Block gives the selected text the page's own text colour, and with it a block of its own.
+TEST_F(FWebTest, MakeTextBlockWrapsTheSelectionInThePageTextColour) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path, R"(<HTML><BODY TEXT="#336699" style="margin:0">Dear Ann</BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+
+    page.View().Select({{0, 1, 0}, 5}, {{0, 1, 0}, 8});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Ann"; }, 15000));
+    Trigger("mMakeTBlock");
+    Trigger("mSavePage");
+
+    const QByteArray saved = ReadWholeFile(path).text;
+    EXPECT_TRUE(saved.contains(R"(>Dear <FONT COLOR="#336699">Ann</FONT></BODY>)")) << saved.toStdString();
+}
 } // namespace
