@@ -877,4 +877,29 @@ TEST_F(FWebTest, MakeTextBlockWrapsTheSelectionInThePageTextColour) {
     const QByteArray saved = ReadWholeFile(path).text;
     EXPECT_TRUE(saved.contains(R"(>Dear <FONT COLOR="#336699">Ann</FONT></BODY>)")) << saved.toStdString();
 }
+
+// The colour swatch of the font controls asks for a colour and gives it to the selected text; Cancel keeps
+// both.
+TEST_F(FWebTest, TheTextColourSwatchColoursTheSelection) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    WriteTextFile(path, R"(<HTML><BODY style="margin:0">Dear Ann</BODY></HTML>)");
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    window_.Workspace().LoadPage(path);
+    ASSERT_TRUE(complete.wait(15000));
+    page.View().Select({{0, 1, 0}, 5}, {{0, 1, 0}, 8});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Ann"; }, 15000));
+    FontControls& fonts = window_.Fonts();
+
+    fonts.BoxColor(0)->click(); // no answer scripted: the dialog is cancelled
+    EXPECT_EQ(fonts.Swatch(0), 0x000000);
+    EXPECT_FALSE(page.Source().contains("<FONT")) << page.Source().toStdString();
+
+    dialogs_.Answer(qint32(0x0000FF)); // red, 0x00BBGGRR
+    fonts.BoxColor(0)->click();
+    EXPECT_EQ(fonts.Swatch(0), 0x0000FF);
+    Trigger("mSavePage");
+    const QByteArray saved = ReadWholeFile(path).text;
+    EXPECT_TRUE(saved.contains(R"(>Dear <FONT COLOR="#FF0000">Ann</FONT></BODY>)")) << saved.toStdString();
+}
 } // namespace
