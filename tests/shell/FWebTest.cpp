@@ -790,6 +790,11 @@ TEST_F(FWebTest, MovesAlignAndTheMoveFrameFollowWhatIsSelected) {
     EXPECT_FALSE(window_.Work().bSel(6)->isEnabled());
     EXPECT_EQ(dialogs_.askedTexts(), QStringList({QString::fromUtf8(NumberedText(111))}))
         << "nothing to swap the text block with";
+    ASSERT_EQ(doubleClick("img"), "IMG");
+    EXPECT_TRUE(frSel->isEnabled()) << "a picture can move";
+    window_.Work().bSel(6)->click();
+    EXPECT_TRUE(page.Source().contains(R"(Only</FONT><IMG WIDTH="40" HEIGHT="30" SRC="none.png">)"))
+        << "the picture swapped places with the text block: " << page.Source().toStdString();
 
     const QByteArray before = page.Source();
     ASSERT_TRUE(click("font"));
