@@ -60,6 +60,13 @@ protected:
     }
 
     void Trigger(const char* item) { window_.Menus().Item(item)->trigger(); }
+    // Writes the page file and shows it in the editor, as loading a page does.
+    bool ShowPage(const QString& path, const QByteArray& html) {
+        WriteTextFile(path, html);
+        QSignalSpy complete(&window_.jWB(), &WBUC::DocComplete);
+        window_.Workspace().LoadPage(path);
+        return complete.wait(15000);
+    }
     // Clicks into the empty page and types "hi", as a person starts a card.
     bool ClickIntoThePageAndTypeHi() {
         WBUC& page = window_.jWB();
@@ -197,12 +204,10 @@ TEST_F(FWebTest, EditingCommandsWithNothingSelected) {
 
 TEST_F(FWebTest, FontBoxesFollowTheCaretAndFormatTheSelection) {
     const QString path = state_.WorkFolder + "/wgcard.html";
-    WriteTextFile(path, R"(<HTML><BODY style="margin:0"><FONT FACE="Georgia" SIZE="5" COLOR="#FF0000">)"
-                        R"(Dear Ann</FONT></BODY></HTML>)");
+    ASSERT_TRUE(ShowPage(path,
+                         R"(<HTML><BODY style="margin:0"><FONT FACE="Georgia" SIZE="5" COLOR="#FF0000">)"
+                         R"(Dear Ann</FONT></BODY></HTML>)"));
     WBUC& page = window_.jWB();
-    QSignalSpy complete(&page, &WBUC::DocComplete);
-    window_.Workspace().LoadPage(path);
-    ASSERT_TRUE(complete.wait(15000));
     window_.Fonts().BoxFace()->setCurrentIndex(3);
 
     QSignalSpy clicks(&page, &WBUC::Click);
@@ -573,11 +578,8 @@ QRect ViewRect(WBUC& page, const QString& selector) {
 
 TEST_F(FWebTest, ACardWithATableMadeByMouseAndKeyboardIsSavedAsMade) {
     const QString path = state_.WorkFolder + "/wgcard.html";
-    WriteTextFile(path, R"(<HTML><BODY style="margin:0"><FONT>Dear Ann</FONT></BODY></HTML>)");
+    ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY style="margin:0"><FONT>Dear Ann</FONT></BODY></HTML>)"));
     WBUC& page = window_.jWB();
-    QSignalSpy complete(&page, &WBUC::DocComplete);
-    window_.Workspace().LoadPage(path);
-    ASSERT_TRUE(complete.wait(15000));
     QWidget* input = page.View().focusProxy();
     QWidget* caret = window_.findChild<QWidget*>("FrCaret");
     EXPECT_FALSE(caret->isVisible()) << "no caret mark where typing does nothing";
@@ -737,11 +739,8 @@ class HoverLabelTest : public FWebTest, public testing::WithParamInterface<Hover
 TEST_P(HoverLabelTest, TheHoverLabelNamesTheElementKind) {
     const HoverCase& c = GetParam();
     const QString path = state_.WorkFolder + "/wgcard.html";
-    WriteTextFile(path, R"(<HTML><BODY><A HREF="http://example.org/ß">Link</A></BODY></HTML>)");
+    ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY><A HREF="http://example.org/ß">Link</A></BODY></HTML>)"));
     WBUC& page = window_.jWB();
-    QSignalSpy complete(&page, &WBUC::DocComplete);
-    window_.Workspace().LoadPage(path);
-    ASSERT_TRUE(complete.wait(15000));
     page.SetCurrentElement(page.WBDocument()->body()->children().at(0));
     window_.Work().LabHover()->setText("before");
     emit page.ElementHover(c.tag);
@@ -760,13 +759,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FWebTest, MovesAlignAndTheMoveFrameFollowWhatIsSelected) {
     const QString path = state_.WorkFolder + "/wgcard.html";
-    WriteTextFile(path, R"(<HTML><BODY style="margin:0"><IMG WIDTH="40" HEIGHT="30" SRC="none.png"><BR>)"
-                        R"(<FONT SIZE="5">Only</FONT><TABLE WIDTH="200" HEIGHT="80" BORDER="1"><TR><TD>)"
-                        R"(</TD></TR></TABLE></BODY></HTML>)");
+    ASSERT_TRUE(ShowPage(path,
+                         R"(<HTML><BODY style="margin:0"><IMG WIDTH="40" HEIGHT="30" SRC="none.png"><BR>)"
+                         R"(<FONT SIZE="5">Only</FONT><TABLE WIDTH="200" HEIGHT="80" BORDER="1"><TR><TD>)"
+                         R"(</TD></TR></TABLE></BODY></HTML>)"));
     WBUC& page = window_.jWB();
-    QSignalSpy complete(&page, &WBUC::DocComplete);
-    window_.Workspace().LoadPage(path);
-    ASSERT_TRUE(complete.wait(15000));
     QWidget* frSel = window_.Work().findChild<QWidget*>("FrSel");
     auto doubleClick = [&](const char* selector) {
         const QRect at = ViewRect(page, selector);
@@ -812,11 +809,9 @@ TEST_F(FWebTest, MovesAlignAndTheMoveFrameFollowWhatIsSelected) {
 
 TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
     const QString path = state_.WorkFolder + "/wgcard.html";
-    WriteTextFile(path, R"(<HTML><BODY style="margin:0"><FONT SIZE="5">Dear Ann</FONT></BODY></HTML>)");
+    ASSERT_TRUE(
+        ShowPage(path, R"(<HTML><BODY style="margin:0"><FONT SIZE="5">Dear Ann</FONT></BODY></HTML>)"));
     WBUC& page = window_.jWB();
-    QSignalSpy complete(&page, &WBUC::DocComplete);
-    window_.Workspace().LoadPage(path);
-    ASSERT_TRUE(complete.wait(15000));
     QGuiApplication::clipboard()->clear();
     const MainMenus& menus = window_.Menus();
     auto enabled = [&menus](const char* name) {
@@ -868,11 +863,8 @@ TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
 // Make Text Block gives the selected text the page's own text colour, and with it a block of its own.
 TEST_F(FWebTest, MakeTextBlockWrapsTheSelectionInThePageTextColour) {
     const QString path = state_.WorkFolder + "/wgcard.html";
-    WriteTextFile(path, R"(<HTML><BODY TEXT="#336699" style="margin:0">Dear Ann</BODY></HTML>)");
+    ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY TEXT="#336699" style="margin:0">Dear Ann</BODY></HTML>)"));
     WBUC& page = window_.jWB();
-    QSignalSpy complete(&page, &WBUC::DocComplete);
-    window_.Workspace().LoadPage(path);
-    ASSERT_TRUE(complete.wait(15000));
 
     page.View().Select({{0, 1, 0}, 5}, {{0, 1, 0}, 8});
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Ann"; }, 15000));
@@ -887,11 +879,8 @@ TEST_F(FWebTest, MakeTextBlockWrapsTheSelectionInThePageTextColour) {
 // both.
 TEST_F(FWebTest, TheTextColourSwatchColoursTheSelection) {
     const QString path = state_.WorkFolder + "/wgcard.html";
-    WriteTextFile(path, R"(<HTML><BODY style="margin:0">Dear Ann</BODY></HTML>)");
+    ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY style="margin:0">Dear Ann</BODY></HTML>)"));
     WBUC& page = window_.jWB();
-    QSignalSpy complete(&page, &WBUC::DocComplete);
-    window_.Workspace().LoadPage(path);
-    ASSERT_TRUE(complete.wait(15000));
     page.View().Select({{0, 1, 0}, 5}, {{0, 1, 0}, 8});
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Ann"; }, 15000));
     FontControls& fonts = window_.Fonts();
