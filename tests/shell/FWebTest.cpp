@@ -897,3 +897,153 @@ TEST_F(FWebTest, TheTextColourSwatchColoursTheSelection) {
     EXPECT_TRUE(saved.contains(R"(>Dear <FONT COLOR="#FF0000">Ann</FONT></BODY>)")) << saved.toStdString();
 }
 } // namespace
+
+namespace {
+// Each toolbar picture starts its menu item's command: a person who clicks the picture gets what the menu
+// gives.
+TEST_F(FWebTest, ToolbarPicturesStartTheirMenuCommands) {
+    ToolStrip& tools = window_.Tools();
+    auto click = [&tools](int picture) {
+        QTest::mouseClick(tools.ImTool(picture), Qt::LeftButton);
+    };
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+
+    click(3);
+    EXPECT_TRUE(ReadWholeFile(state_.WorkFolder + "/wgcard.html").text.contains("hi</BODY>")) << "save page";
+    click(0);
+    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "2") << "new page";
+    EXPECT_EQ(ListFiles(state_.ProjectFolder, "html").size(), 2);
+    click(4);
+    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "1") << "delete page";
+    EXPECT_EQ(ListFiles(state_.ProjectFolder, "html").size(), 1);
+    EnsureFolder(state_.ProgramFolder + "/saved/Trip");
+    WriteTextFile(state_.ProgramFolder + "/saved/Trip/wgcard.html", "<HTML><BODY>Trip</BODY></HTML>");
+    click(2);
+    EXPECT_TRUE(window_.Ops().isVisible()) << "open saved project";
+    EXPECT_EQ(window_.Ops().windowTitle(), "Open Saved Project");
+    window_.Ops().hide();
+    click(0);
+    dialogs_.Answer(MessageAnswer::Ok); // discard the unsaved project
+    click(1);
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList{QString::fromUtf8(NumberedText(125))});
+    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "1") << "new project";
+    EXPECT_EQ(ListFiles(state_.ProjectFolder, "html").size(), 1);
+    EXPECT_FALSE(ReadWholeFile(state_.WorkFolder + "/wgcard.html").text.contains("hi</BODY>"));
+}
+
+// The Work Window's Cut, Copy and Paste buttons; Paste offers the three kinds of paste, each enabled only
+// when there is such a thing to paste.
+TEST_F(FWebTest, WorkWindowCutCopyAndPasteButtons) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY style="margin:0">Dear Ann</BODY></HTML>)"));
+    WBUC& page = window_.jWB();
+    QGuiApplication::clipboard()->clear();
+    const MainMenus& menus = window_.Menus();
+    WorkWindow& work = window_.Work();
+
+    page.View().Select({{0, 1, 0}, 0}, {{0, 1, 0}, 5});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Dear "; }, 15000));
+    work.bSel(1)->click();
+    EXPECT_EQ(page.TextClip(), "Dear ") << "Copy";
+    EXPECT_TRUE(page.Source().contains(">Dear Ann</BODY>")) << page.Source().toStdString();
+    work.bSel(0)->click();
+    EXPECT_TRUE(page.Source().contains(">Ann</BODY>")) << "Cut " << page.Source().toStdString();
+
+    work.bSel(2)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menus.Pop2()->isVisible(); }, 15000));
+    EXPECT_FALSE(menus.Item("mPasteP2_0")->isEnabled()) << "no place to paste the cut text: nothing clicked";
+    EXPECT_FALSE(menus.Item("mPasteP2_1")->isEnabled()) << "no element was cut";
+    EXPECT_FALSE(menus.Item("mPasteP2_2")->isEnabled()) << "the clipboard is empty";
+    menus.Pop2()->close();
+
+    const QRect text = ViewRect(page, "body");
+    QSignalSpy clicks(&page, &WBUC::Click);
+    QTest::mouseClick(page.View().focusProxy(), Qt::LeftButton, {}, QPoint(text.left() + 60, text.top() + 8));
+    ASSERT_TRUE(clicks.wait(15000));
+    work.bSel(2)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menus.Pop2()->isVisible(); }, 15000));
+    ASSERT_TRUE(menus.Item("mPasteP2_0")->isEnabled()) << "cut text and a place for it";
+    menus.Item("mPasteP2_0")->trigger();
+    EXPECT_TRUE(page.Source().contains(">AnnDear </BODY>")) << page.Source().toStdString();
+}
+
+// The moves that need a selected element say so, one message per press, and change nothing.
+TEST_F(FWebTest, MoveButtonsWithoutASelectedElementSaySo) {
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    const QString before = page.Source();
+    for (int button : {7, 8, 9, 10, 11})
+        window_.Work().bSel(button)->click();
+    const QString text108 = QString::fromUtf8(NumberedText(108));
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList(5, text108));
+    EXPECT_EQ(page.Source(), before);
+}
+
+// The right-click menu's "With Selected Text" items do what the Edit menu's do.
+TEST_F(FWebTest, RightClickMenuFormatsTheSelectionAsTheEditMenuDoes) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY TEXT="#336699" style="margin:0">Dear Ann</BODY></HTML>)"));
+    WBUC& page = window_.jWB();
+    FontControls& fonts = window_.Fonts();
+
+    page.View().Select({{0, 1, 0}, 5}, {{0, 1, 0}, 8});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Ann"; }, 15000));
+    Trigger("mMakeTBlockP");
+    EXPECT_TRUE(page.Source().contains(R"(>Dear <FONT COLOR="#336699">Ann</FONT></BODY>)"))
+        << page.Source().toStdString();
+
+    page.View().Select({{0, 1, 0}, 0}, {{0, 1, 0}, 4});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Dear"; }, 15000));
+    fonts.BoxFace()->setCurrentIndex(2);
+    fonts.BoxSize()->setCurrentIndex(0);
+    fonts.SetSwatch(0, 0x008000);
+    Trigger("mApplyFontP");
+    Trigger("mSavePage");
+    const QByteArray saved = ReadWholeFile(path).text;
+    EXPECT_TRUE(saved.contains(R"(FACE="Times New Roman" SIZE="1" COLOR="#008000">Dear</FONT>)"))
+        << saved.toStdString();
+}
+
+// The background swatch gives the selected text a background colour; the page file keeps it.
+TEST_F(FWebTest, TheBackgroundSwatchColoursBehindTheSelection) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY style="margin:0">Dear Ann</BODY></HTML>)"));
+    WBUC& page = window_.jWB();
+    page.View().Select({{0, 1, 0}, 5}, {{0, 1, 0}, 8});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Ann"; }, 15000));
+
+    dialogs_.Answer(qint32(0x00FFFF)); // yellow, 0x00BBGGRR
+    window_.Fonts().BoxColor(1)->click();
+    EXPECT_EQ(window_.Fonts().Swatch(1), 0x00FFFF);
+    Trigger("mSavePage");
+    const QByteArray saved = ReadWholeFile(path).text;
+    EXPECT_TRUE(saved.contains("#FFFF00")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(">Ann</")) << saved.toStdString();
+}
+
+// View > Refresh shows the page again as it was written, keeping what was typed; File > Save Current Page as
+// HTML File writes it where the user says.
+TEST_F(FWebTest, RefreshKeepsTheTypingAndSaveAsHtmlFileWritesThePage) {
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+    WBUC& page = window_.jWB();
+    QSignalSpy complete(&page, &WBUC::DocComplete);
+    Trigger("mRefresh");
+    ASSERT_TRUE(complete.wait(15000));
+    EXPECT_TRUE(page.Source().contains("hi</BODY>")) << page.Source().toStdString();
+
+    const QString target = dir_.filePath("Grüße.html");
+    dialogs_.Answer(target);
+    Trigger("mSavePageFil");
+    EXPECT_TRUE(ReadWholeFile(target).text.contains("hi</BODY>"));
+}
+
+// File > Exit quits as the close box does: it asks first, and Cancel keeps the program running.
+TEST_F(FWebTest, ExitAsksAsTheCloseBoxDoes) {
+    window_.show();
+    dialogs_.Answer(MessageAnswer::Cancel);
+    Trigger("mExit");
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList{QString::fromUtf8(NumberedText(187))});
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_TRUE(FileExists(state_.WorkFolder + "/wgcard.html"));
+}
+} // namespace
