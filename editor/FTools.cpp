@@ -52,9 +52,10 @@ void FTools::ShowToolPanel(int mode, const QString& text) {
         HideTools();
     if (mode >= 0 && mode <= 4) {
         setWindowTitle(kPanels[mode].caption);
-        setFixedSize(PanelSize(mode));
         QWidget* frames[] = {picturePanel_, sourcePanel_, propertiesPanel_, tablePanel_, tablePanel_};
         QWidget* frame = frames[mode];
+        // The desktop's faces may be wider than the designed size allows: no caption is ever cut off.
+        setFixedSize(PanelSize(mode).expandedTo(frame->minimumSizeHint()));
         if (mode == 0)
             picturePanel_->TPicPath()->setText(text);
         if (mode >= 3) {

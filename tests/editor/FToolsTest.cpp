@@ -356,7 +356,8 @@ TEST_F(FToolsTest, TheWindowOpensAtTheSamePlaceOverTheMainWindow) {
     for (int mode : {2, 1, 2}) {
         tools_.move(5, 5);
         tools_.ShowToolPanel(mode, "");
-        const QSize size = FTools::PanelSize(mode);
+        const QSize size = tools_.size();
+        EXPECT_EQ(size.expandedTo(FTools::PanelSize(mode)), size) << "never smaller than designed";
         EXPECT_EQ(tools_.geometry(),
                   QRect(main.left() + main.width() / 2 - size.width() / 2,
                         main.top() + main.height() - size.height() - 4, size.width(), size.height()))
@@ -365,6 +366,20 @@ TEST_F(FToolsTest, TheWindowOpensAtTheSamePlaceOverTheMainWindow) {
     EXPECT_EQ(FTools::PanelSize(0), QSize(357, 189));
     EXPECT_EQ(FTools::PanelSize(1), QSize(622, 471));
     EXPECT_EQ(FTools::PanelSize(2), QSize(435, 323));
+}
+
+// The designed sizes assume narrower faces than this desktop may have: every caption stays whole.
+TEST_F(FToolsTest, NoPanelCutsOffItsControls) {
+    Load(kPage);
+    for (int mode : {0, 1, 2, 3, 4}) {
+        tools_.ShowToolPanel(mode, "");
+        for (QWidget* panel : tools_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (panel->isVisible()) {
+                const QSize needed = panel->minimumSizeHint();
+                EXPECT_GE(panel->width(), needed.width()) << mode;
+                EXPECT_GE(panel->height(), needed.height()) << mode;
+            }
+    }
 }
 
 TEST_F(FToolsTest, SaveChangesWritesTheSourceAndShowsThePageFromIt) {
