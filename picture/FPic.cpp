@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,6 +88,7 @@ QFrame* FPic::BuildToolbar() {
     frame->setObjectName("FrPicEdit");
     frame->setAccessibleName("Picture Selection:");
     SetFrameStyle(frame, "framed");
+    frame->setBackgroundRole(QPalette::Window);
     frame->setAutoFillBackground(true);
 
     auto* label10 = new QLabel("   Picture Editor Toolbar", frame);
@@ -182,6 +184,9 @@ void FPic::ShowTexts() {
 
 void FPic::OpenEditor() {
     flows_.PrepareOpen();
+    // Where no window manager maximizes it, the window still covers the screen.
+    if (const QScreen* screen = this->screen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     raise();
 }
