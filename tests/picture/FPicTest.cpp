@@ -9,6 +9,7 @@
 #include "TestPictures.h"
 #include "fBitmap.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -278,6 +279,24 @@ TEST_F(FPicTest, AResizeTooLargeToHoldIsRefused) {
                                       "Choose a smaller size."});
     EXPECT_EQ(Figures(), QSize(1500, 1400));
     EXPECT_EQ(picture_.Pic().size(), QSize(1500, 1400));
+}
+
+// Something in the way of the working JPEG (here a folder of its name): the picture stays on show, and a
+// save makes a new JPEG of it.
+TEST_F(FPicTest, ACompressionThatMakesNoJpegKeepsThePictureShown) {
+    const QImage original = PositionPicture(60, 40);
+    Open(WritePng("grid.png", original));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("vxtemp.jpg"));
+    Type("tPercComp", "50");
+    Click("bCompress");
+    EXPECT_EQ(picture_.Pic(), original);
+    EXPECT_EQ(Figures(), QSize(60, 40));
+    EXPECT_EQ(BoxText("tKVz"), "");
+    const QString target = dir_.filePath("card.jpg");
+    dialogs_.Answer(target);
+    Click("bSaveJPG");
+    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(DecodePicture(target).size(), QSize(60, 40));
 }
 
 TEST_F(FPicTest, CloseImageWindowEmptiesTheFiguresAndKeepsTheUndoCopy) {
