@@ -2,6 +2,6 @@
 
 #include "PictureFile.h"
 
-void ConvertToJpeg(const QString& source, const QString& target, int quality) {
-    WriteJpeg(DecodePicture(source), target, quality);
+bool ConvertToJpeg(const QString& source, const QString& target, int quality) {
+    return WriteJpeg(DecodePicture(source), target, quality);
 }

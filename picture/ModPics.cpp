@@ -17,6 +17,9 @@ int WholePixels(float value) {
     return int(std::nearbyint(value));
 }
 
+// More would take gigabytes of memory and minutes of work: 200 million pixels are a 800 MB picture.
+constexpr qint64 kMostPixels = 200'000'000;
+
 } // namespace
 
 ModPics::ModPics(const QString& programFolder, PictureWindow& window, Dialogs& dialogs)
@@ -73,10 +76,19 @@ ModPics::Figures ModPics::CropPicture(int reservedHeight) {
 }
 
 ModPics::Figures ModPics::ResizePicture(int percent, int reservedHeight) {
-    KeepUndoCopy();
     const QImage current = window_.Pic();
     const int width = WholePixels(float(current.width()) * (float(percent) / 100.0f));
     const int height = WholePixels(float(current.height()) * (float(percent) / 100.0f));
+    if (qint64(width) * height > kMostPixels) {
+        dialogs_.MessageBox(QString("At %1% the picture would be %2 x %3 pixels, too large to edit. Choose a "
+                                    "smaller size.")
+                                .arg(percent)
+                                .arg(width)
+                                .arg(height),
+                            MessageButtons::Ok, MessageIcon::Information);
+        return {current.width(), current.height(), {}, {}};
+    }
+    KeepUndoCopy();
     const QImage resized = current.scaled(std::max(width, 1), std::max(height, 1), Qt::IgnoreAspectRatio,
                                           Qt::SmoothTransformation);
     window_.SetPicX(resized);
@@ -86,17 +98,17 @@ ModPics::Figures ModPics::ResizePicture(int percent, int reservedHeight) {
 
 ModPics::Figures ModPics::CompressPicture(int quality) {
     KillFile(JpgFile());
-    Figures figures;
-    if (!KeepUndoCopy())
+    JpgReady = false;
+    Figures figures{window_.Pic().width(), window_.Pic().height(), {}, {}};
+    if (!KeepUndoCopy() || !ConvertToJpeg(BmpFile(), JpgFile(), quality))
         return figures;
-    ConvertToJpeg(BmpFile(), JpgFile(), quality);
+    // Without a JPEG the picture stays on show: an empty window would look as if the picture were lost.
     const QImage compressed = DecodePicture(JpgFile());
+    if (compressed.isNull())
+        return figures;
     window_.SetPic(compressed);
-    figures.width = compressed.width();
-    figures.height = compressed.height();
-    JpgReady = FileExists(JpgFile());
-    if (JpgReady)
-        figures.jpegSizeKb = SizeInKb(JpgFile());
+    JpgReady = true;
+    figures.jpegSizeKb = SizeInKb(JpgFile());
     return figures;
 }
 
@@ -115,17 +127,15 @@ std::optional<ModPics::Figures> ModPics::UndoPicture(int reservedHeight) {
 }
 
 bool ModPics::SavePictureAsJpeg(const QString& target, Figures* figures) {
-    KillFile(target);
     KillFile(BmpFile());
     const bool compressedShown = JpgReady && FileExists(JpgFile());
     JpgReady = false;
+    // The target is replaced only by a complete file, so a failed save leaves the user's file as it was.
     if (compressedShown) {
-        CopyFileOver(JpgFile(), target);
-        return FileExists(target);
+        const FileText jpeg = ReadWholeFile(JpgFile());
+        return !jpeg.missing && WriteTextFile(target, jpeg.text);
     }
-    if (KeepUndoCopy())
-        ConvertToJpeg(BmpFile(), target, 100);
-    if (!FileExists(target))
+    if (!KeepUndoCopy() || !ConvertToJpeg(BmpFile(), target, 100))
         return false;
     if (figures)
         figures->jpegSizeKb = SizeInKb(target);

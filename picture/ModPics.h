@@ -39,13 +39,15 @@ public:
     // The far edges of the rectangle are left out: a drag from x 10 to x 20 keeps columns 10 to 19. A
     // rectangle without width or height changes nothing.
     Figures CropPicture(int reservedHeight);
+    // A size too large to hold in memory is refused with a message; the picture stays as it was.
     Figures ResizePicture(int percent, int reservedHeight);
-    // Shows the picture as the JPEG of that quality shows it; the figures' JPEG size is "" when no JPEG was
-    // made (the window then shows nothing, the undo copy still holds the picture).
+    // Shows the picture as the JPEG of that quality shows it and sets `JpgReady`. When no JPEG could be made
+    // the picture shown stays, `JpgReady` is false and the figures' JPEG size is "".
     Figures CompressPicture(int quality);
     // One level: a second undo in a row tells the user so. Nothing while the window is hidden.
     std::optional<Figures> UndoPicture(int reservedHeight);
-    // The compressed picture the user looked at when there is one, else a new JPEG at quality 100.
+    // The compressed picture the user looked at when there is one, else a new JPEG at quality 100. The
+    // target is replaced only when the whole JPEG is written; on failure (false) a file there stays intact.
     bool SavePictureAsJpeg(const QString& target, Figures* figures = nullptr);
 
 private:

@@ -17,6 +17,8 @@ public:
     virtual void FitPictureWindow(int width, int height, int reservedHeight, const QString& caption) = 0;
     enum class Order { Normal, Topmost };
     virtual void ShowModeless(Order order) = 0;
+    // Under every other window, so that a dialog is not covered; still shown.
+    virtual void SendToBottom() = 0;
     virtual void HidePicture() = 0;
     virtual bool IsShown() const = 0;
 };

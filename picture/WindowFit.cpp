@@ -15,7 +15,9 @@ FitResult FitPictureWindow(const FitRequest& request) {
     int width = request.picture.width() + request.frame.width();
     int height = request.picture.height() + request.frame.height();
     if (height > available) {
-        height = available;
+        // Placed 400 twips down, the window ends where the reserved strip begins, so it never covers the
+        // toolbar there.
+        height = available - kLimitedTop;
         result.limited = true;
         result.caption = kCroppedToFitNote;
     }

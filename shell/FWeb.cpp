@@ -3,6 +3,7 @@
 #include "EditingCommands.h"
 #include "EmailFrame.h"
 #include "FOps.h"
+#include "FPic.h"
 #include "FSplash.h"
 #include "FTip.h"
 #include "FTools.h"
@@ -34,9 +35,9 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 
 // Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mPicEditor", "mOpenIcoEd", "mSettings"};
-// And so do the toolbar pictures of the same commands: picture editor, icon editor.
-constexpr int kPicturesNotYetOffered[] = {5, 6};
+constexpr const char* kNotYetOffered[] = {"mOpenIcoEd", "mSettings"};
+// And so do the toolbar pictures of the same commands: icon editor.
+constexpr int kPicturesNotYetOffered[] = {6};
 
 } // namespace
 
@@ -51,6 +52,7 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     fBitmap_ = new fBitmap(this);
     pics_ = std::make_unique<ModPics>(state_.ProgramFolder, *fBitmap_, dialogs_);
     fTools_ = new FTools(this, *jWB_, dialogs_, state_, *pics_, *fBitmap_);
+    fPic_ = new FPic(this, *pics_, *fBitmap_, dialogs_, [this] { OpenHelp(); });
     themes_ = std::make_unique<Themes>(state_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
     fTip_ = new FTip(this);
     fSplash_ = new FSplash(this, [this] { OpenHelp(); });
@@ -122,6 +124,7 @@ void FWeb::ConnectCommands() {
     on("mRefresh", [this] { workspace_->Refresh(); });
     on("mMakePack", [this] { ToolPicture(8); });
     on("mEmail", [this] { ToolPicture(7); });
+    on("mPicEditor", [this] { ToolPicture(5); });
     for (int index = 0; index < FTip::kTipCount; ++index) {
         const QString item = QString("mQuik_%1").arg(index);
         on(qPrintable(item), [this, index, item] { fTip_->ShowTip(index, menus_->Item(item)->text()); });
@@ -188,6 +191,10 @@ void FWeb::ToolPicture(int index) {
         break;
     case 4:
         Guarded([this] { workspace_->DeleteCurrentPage(); });
+        break;
+    case 5:
+        fTools_->HideTools();
+        fPic_->OpenEditor();
         break;
     case 7:
         if (workspace_->SaveCurrentPage())

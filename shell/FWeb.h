@@ -12,6 +12,7 @@
 #include <optional>
 
 class FOps;
+class FPic;
 class FSplash;
 class FTip;
 class FTools;
@@ -56,6 +57,7 @@ public:
     FOps& Ops() const { return *fOps_; }
     FTools& ToolWindow() const { return *fTools_; }
     fBitmap& BitmapWindow() const { return *fBitmap_; }
+    FPic& PictureEditor() const { return *fPic_; }
     Themes& ThemeMenu() const { return *themes_; }
     FTip& TipWindow() const { return *fTip_; }
     FSplash& Splash() const { return *fSplash_; }
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<FOps> fOps_;
     fBitmap* fBitmap_ = nullptr;
     std::unique_ptr<ModPics> pics_;
+    FPic* fPic_ = nullptr;
     FTools* fTools_ = nullptr;
     std::unique_ptr<Themes> themes_;
     FTip* fTip_ = nullptr;

@@ -152,7 +152,7 @@ TEST_F(ModPicsTest, PictureLargerThanTheScreenIsDescribedWhole) {
     EXPECT_EQ(QSize(figures.width, figures.height), huge);
     EXPECT_EQ(window_.Pic().size(), huge);
     EXPECT_EQ(window_.windowTitle(), kCroppedToFitNote);
-    EXPECT_LE(window_.frameGeometry().height(), screen.height() - kReserved);
+    EXPECT_LE(window_.frameGeometry().bottom(), screen.bottom() - kReserved) << "the strip stays free";
     EXPECT_EQ(window_.frameGeometry().top(), screen.top() + 27) << "400 twips from the top";
     EXPECT_TRUE(window_.isVisible());
 }

@@ -27,12 +27,11 @@ TEST_P(WindowFitTest, PictureWindowFitsAboveTheReservedStrip) {
 INSTANTIATE_TEST_SUITE_P(
     Picture, WindowFitTest,
     testing::Values(
-        // Too high and too wide: as high as the space above the strip, 90% of the width, 400 twips from the
-        // top.
+        // Too high and too wide: 400 twips from the top down to the strip, 90% of the width.
         FitCase{"LargerThanTheScreen",
                 {2000, 1500},
                 "big.jpg",
-                QRect(64, 27, 1152, 700),
+                QRect(64, 27, 1152, 673),
                 true,
                 kCroppedToFitNote},
         // Only too wide: centred in the space above the strip.

@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "Element.h"
 #include "FOps.h"
+#include "FPic.h"
 #include "FTools.h"
 #include "FileSizeLimit.h"
 #include "FontControls.h"
@@ -297,6 +298,38 @@ TEST_F(FWebTest, CreateGiftletFileOpensTheGiftletWindow) {
     EXPECT_TRUE(FileExists(state_.WorkFolder + "/wgcard.html"));
 }
 
+TEST_F(FWebTest, PictureEditorCommandAndPictureFiveOpenTheEditorWithoutWorkingFiles) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Tools > Picture Editor",
+         [this] {
+             Trigger("mPicEditor");
+         }},
+        {"toolbar picture 5",
+         [this] {
+             QTest::mouseClick(window_.Tools().ImTool(5), Qt::LeftButton);
+         }},
+    };
+    const QStringList workingFiles = {state_.ProgramFolder + "/vxtemp.bmp",
+                                      state_.ProgramFolder + "/vxtemp.jpg"};
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        window_.ToolWindow().ShowPageProperties();
+        for (const QString& file : workingFiles)
+            WriteTextFile(file, "left from before");
+        open();
+        FPic& editor = window_.PictureEditor();
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_TRUE(editor.isMaximized());
+        EXPECT_EQ(editor.windowTitle(), "Pageloft Picture Editor");
+        EXPECT_FALSE(window_.ToolWindow().isVisible());
+        for (const QString& file : workingFiles)
+            EXPECT_FALSE(FileExists(file)) << file.toStdString();
+        editor.close();
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_TRUE(window_.isVisible());
+    }
+}
+
 TEST_F(FWebTest, HoverBorderMovesFromPictureToPicture) {
     // The pointer goes straight from picture 2 to picture 3, then onto the strip between the pictures.
     ToolStrip& tools = window_.Tools();
@@ -450,7 +483,7 @@ TEST_F(FWebTest, NewProjectInASavedProjectKeepsTheEditsOfItsPage) {
 TEST_F(FWebTest, ToolbarPicturesOfMissingWindowsAreGreyedLikeTheirMenuItems) {
     ToolStrip& tools = window_.Tools();
     QSignalSpy clicked(&tools, &ToolStrip::pictureClicked);
-    const std::pair<int, const char*> pairs[] = {{5, "mPicEditor"}, {6, "mOpenIcoEd"}};
+    const std::pair<int, const char*> pairs[] = {{6, "mOpenIcoEd"}};
     for (const auto& [picture, item] : pairs) {
         SCOPED_TRACE(item);
         EXPECT_FALSE(tools.ImTool(picture)->isEnabled());
