@@ -257,10 +257,13 @@ void fIconMaker::SetToolCursor() {
 
 void fIconMaker::Refresh() {
     const int tool = static_cast<int>(maker_.Tool());
+    // A style sheet paints a button's back colour only together with a border of its own.
+    const QString selected =
+        QString("QToolButton { background: %1; border: 1px solid gray; }").arg(ColourStyle(kSelectedTool));
     for (int index = 0; index < 5; ++index)
         bOps_[index]->setStyleSheet(
-            index == tool ? QString("QToolButton { background: %1; }").arg(ColourStyle(kSelectedTool))
-                          : QString());
+            index == tool ? selected
+                          : "QToolButton { background: palette(button); border: 1px solid gray; }");
     OpW_[maker_.LineWidth() - 1]->setChecked(true);
     SetToolCursor();
     ShowColour(PicColor_, maker_.CurrentColour());
