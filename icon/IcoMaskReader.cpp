@@ -31,6 +31,7 @@ private:
 struct Image {
     std::uint64_t offset;
     std::uint64_t length;
+    int index;
 };
 
 // The directory entry of the image to use; none when the directory is damaged.
@@ -40,15 +41,16 @@ bool ChooseImage(const Bytes& file, Image& image) {
     const std::uint32_t count = file.U16(4);
     if (count == 0 || !file.Has(kDirectoryHeader, std::uint64_t{count} * kDirectoryEntry))
         return false;
-    std::size_t chosen = kDirectoryHeader;
+    std::uint32_t chosen = 0;
     for (std::uint32_t index = 0; index < count; ++index) {
         const std::size_t entry = kDirectoryHeader + index * kDirectoryEntry;
         if (file.At(entry) == kSide && file.At(entry + 1) == kSide) {
-            chosen = entry;
+            chosen = index;
             break;
         }
     }
-    image = {file.U32(chosen + 12), file.U32(chosen + 8)};
+    const std::size_t entry = kDirectoryHeader + chosen * kDirectoryEntry;
+    image = {file.U32(entry + 12), file.U32(entry + 8), static_cast<int>(chosen)};
     return file.Has(image.offset, image.length);
 }
 
@@ -132,6 +134,7 @@ IcoMask ReadIcoMask(const unsigned char* data, std::size_t size) {
     Image image{};
     if (!ChooseImage(file, image))
         return mask;
+    mask.imageIndex = image.index;
     if (IsPng(file, image)) {
         mask.kind = IcoMaskKind::PngImage;
         return mask;

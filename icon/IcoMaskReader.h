@@ -15,6 +15,8 @@ enum class IcoMaskKind {
 
 struct IcoMask {
     IcoMaskKind kind = IcoMaskKind::Unreadable;
+    int imageIndex =
+        0; // which of the file's images was read, so that its colours are taken from the same one
     // The top-left 32 x 32 pixels, row by row from the top; true is transparent. Pixels the image does not
     // reach are transparent.
     std::array<bool, 32 * 32> transparent{};

@@ -136,6 +136,23 @@ bool CutShortPicture(const QString& path) {
     return file.size() < qint64{u32(10)} + rowBytes * height;
 }
 
+IcoMask ReadMaskOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return ReadIcoMask(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                       static_cast<std::size_t>(bytes.size()));
+}
+
+// The image of an icon file that its mask is read from.
+QImage ReadIconImage(const QString& path, int index) {
+    QImageReader reader(path, "ico");
+    if (index > 0 && !reader.jumpToImage(index))
+        return {};
+    return reader.read();
+}
+
 QString UnreadableMessage(const QString& path) {
     return "The file could not be opened as a picture:\r\n" + path;
 }
@@ -176,17 +193,12 @@ void NormalizeMask(QImage& mask) {
 }
 
 std::optional<QImage> LoadIconMask(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    const IcoMask read = ReadIcoMask(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                     static_cast<std::size_t>(bytes.size()));
+    const IcoMask read = ReadMaskOfFile(path);
     QImage mask;
     if (read.kind == IcoMaskKind::Mask)
         mask = MaskOf(read);
     else if (read.kind == IcoMaskKind::PngImage)
-        mask = MaskOfAlpha(QImage::fromData(bytes, "ICO"));
+        mask = MaskOfAlpha(ReadIconImage(path, read.imageIndex));
     if (mask.isNull())
         return std::nullopt;
     NormalizeMask(mask);
@@ -197,9 +209,7 @@ OpenedPicture OpenIconPicture(const QString& path) {
     const bool isIcon = path.right(3).toUpper() == "ICO";
     QImageReader reader(path);
     reader.setAutoTransform(false);
-    if (isIcon)
-        reader.setFormat("ico");
-    const QImage picture = reader.read();
+    const QImage picture = isIcon ? ReadIconImage(path, ReadMaskOfFile(path).imageIndex) : reader.read();
     if (picture.isNull() || CutShortPicture(path))
         return {std::nullopt, UnreadableMessage(path)};
     IconPlanes planes = IconPlanes::Blank();

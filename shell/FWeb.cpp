@@ -18,6 +18,7 @@
 #include "WBUC.h"
 #include "WorkWindow.h"
 #include "fBitmap.h"
+#include "fIconMaker.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,9 +35,9 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 
 // Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mPicEditor", "mOpenIcoEd", "mSettings"};
-// And so do the toolbar pictures of the same commands: picture editor, icon editor.
-constexpr int kPicturesNotYetOffered[] = {5, 6};
+constexpr const char* kNotYetOffered[] = {"mPicEditor", "mSettings"};
+// And so does the toolbar picture of the same command: picture editor.
+constexpr int kPicturesNotYetOffered[] = {5};
 
 } // namespace
 
@@ -54,6 +55,8 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     themes_ = std::make_unique<Themes>(state_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
     fTip_ = new FTip(this);
     fSplash_ = new FSplash(this, [this] { OpenHelp(); });
+    fIconMaker_ = new fIconMaker(
+        dialogs_, [this] { OpenHelp(); }, this);
     ConnectCommands();
     new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();
@@ -121,6 +124,7 @@ void FWeb::ConnectCommands() {
     on("mNewProject", [this] { ToolPicture(1); });
     on("mRefresh", [this] { workspace_->Refresh(); });
     on("mMakePack", [this] { ToolPicture(8); });
+    on("mOpenIcoEd", [this] { ToolPicture(6); });
     on("mEmail", [this] { ToolPicture(7); });
     for (int index = 0; index < FTip::kTipCount; ++index) {
         const QString item = QString("mQuik_%1").arg(index);
@@ -188,6 +192,9 @@ void FWeb::ToolPicture(int index) {
         break;
     case 4:
         Guarded([this] { workspace_->DeleteCurrentPage(); });
+        break;
+    case 6:
+        fIconMaker_->ShowEditor();
         break;
     case 7:
         if (workspace_->SaveCurrentPage())

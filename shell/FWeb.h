@@ -18,6 +18,7 @@ class FTools;
 class FontControls;
 class ModPics;
 class fBitmap;
+class fIconMaker;
 class WBUC;
 class SettingsStore;
 class Themes;
@@ -56,6 +57,7 @@ public:
     FOps& Ops() const { return *fOps_; }
     FTools& ToolWindow() const { return *fTools_; }
     fBitmap& BitmapWindow() const { return *fBitmap_; }
+    fIconMaker& IconEditor() const { return *fIconMaker_; }
     Themes& ThemeMenu() const { return *themes_; }
     FTip& TipWindow() const { return *fTip_; }
     FSplash& Splash() const { return *fSplash_; }
@@ -106,5 +108,6 @@ private:
     std::unique_ptr<Themes> themes_;
     FTip* fTip_ = nullptr;
     FSplash* fSplash_ = nullptr;
+    fIconMaker* fIconMaker_ = nullptr;
     QTimer recoveryTimer_;
 };

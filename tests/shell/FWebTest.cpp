@@ -24,6 +24,7 @@
 #include "ViewBinding.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
+#include "fIconMaker.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -450,7 +451,7 @@ TEST_F(FWebTest, NewProjectInASavedProjectKeepsTheEditsOfItsPage) {
 TEST_F(FWebTest, ToolbarPicturesOfMissingWindowsAreGreyedLikeTheirMenuItems) {
     ToolStrip& tools = window_.Tools();
     QSignalSpy clicked(&tools, &ToolStrip::pictureClicked);
-    const std::pair<int, const char*> pairs[] = {{5, "mPicEditor"}, {6, "mOpenIcoEd"}};
+    const std::pair<int, const char*> pairs[] = {{5, "mPicEditor"}};
     for (const auto& [picture, item] : pairs) {
         SCOPED_TRACE(item);
         EXPECT_FALSE(tools.ImTool(picture)->isEnabled());
@@ -461,7 +462,25 @@ TEST_F(FWebTest, ToolbarPicturesOfMissingWindowsAreGreyedLikeTheirMenuItems) {
     EXPECT_EQ(clicked.size(), 0);
     EXPECT_TRUE(tools.ImTool(8)->isEnabled());
     EXPECT_TRUE(tools.ImTool(7)->isEnabled());
+    EXPECT_TRUE(tools.ImTool(6)->isEnabled());
     EXPECT_TRUE(tools.ImTool(0)->isEnabled());
+}
+
+TEST_F(FWebTest, IconEditorOpensFromItsMenuItemAndToolbarPictureWithABlankIcon) {
+    fIconMaker& editor = window_.IconEditor();
+    EXPECT_TRUE(window_.Menus().Item("mOpenIcoEd")->isEnabled());
+    Trigger("mOpenIcoEd");
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.windowTitle(), "Icon Editor");
+    QTest::mouseClick(editor.findChild<QWidget*>("PCols_0"), Qt::LeftButton);
+    QTest::mouseClick(editor.findChild<QWidget*>("PicBig"), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_NE(editor.Maker().Planes(), IconPlanes::Blank());
+    editor.hide();
+
+    QTest::mouseClick(window_.Tools().ImTool(6), Qt::LeftButton);
+
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.Maker().Planes(), IconPlanes::Blank());
 }
 
 TEST_F(FWebTest, QuittingRemovesLinksButNotWhatTheyPointTo) {
