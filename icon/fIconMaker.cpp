@@ -279,17 +279,17 @@ void fIconMaker::closeEvent(QCloseEvent* event) {
 }
 
 bool fIconMaker::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease ||
-        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() != QEvent::MouseButtonRelease || mouse->button() != Qt::LeftButton)
         return QMainWindow::eventFilter(watched, event);
     for (int index = 0; index < 4; ++index)
         if (watched == LabLine_[index]) {
             OpW_[index]->setChecked(true);
             SelectWidth(index);
         }
+    // A palette cell takes effect only when the button comes up over it.
     for (int cell = 0; cell < kPaletteSize; ++cell)
-        if (watched == PCols_[cell] &&
-            PCols_[cell]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        if (watched == PCols_[cell] && PCols_[cell]->rect().contains(mouse->position().toPoint())) {
             maker_.SelectColour(kPaletteCells[cell]);
             Refresh();
         }

@@ -153,6 +153,14 @@ TEST_F(fIconMakerTest, SwatchShowsTheChosenColour) {
     EXPECT_EQ(Child<QWidget>("PicColor")->grab().toImage().pixel(8, 8), qRgb(0xE1, 0xE1, 0xE1));
 }
 
+TEST_F(fIconMakerTest, PaletteCellLeftBeforeTheButtonComesUpChoosesNothing) {
+    Click("PCols_12");
+    QWidget* lime = Child<QWidget>("PCols_10");
+    QTest::mousePress(lime, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(lime, Qt::LeftButton, {}, QPoint(60, 5));
+    EXPECT_EQ(window_.Maker().CurrentColour(), 0x0000FF);
+}
+
 TEST_F(fIconMakerTest, HelpMenuOpensTheHelpPage) {
     Trigger("mIcoHelp");
     EXPECT_EQ(helpOpened_, 1);
