@@ -19,6 +19,7 @@
 #include "WBUC.h"
 #include "WorkWindow.h"
 #include "fBitmap.h"
+#include "fIconMaker.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,9 +36,7 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 
 // Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mOpenIcoEd", "mSettings"};
-// And so do the toolbar pictures of the same commands: icon editor.
-constexpr int kPicturesNotYetOffered[] = {6};
+constexpr const char* kNotYetOffered[] = {"mSettings"};
 
 } // namespace
 
@@ -56,6 +55,8 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     themes_ = std::make_unique<Themes>(state_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
     fTip_ = new FTip(this);
     fSplash_ = new FSplash(this, [this] { OpenHelp(); });
+    fIconMaker_ = new fIconMaker(
+        dialogs_, [this] { OpenHelp(); }, this);
     ConnectCommands();
     new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();
@@ -123,6 +124,7 @@ void FWeb::ConnectCommands() {
     on("mNewProject", [this] { ToolPicture(1); });
     on("mRefresh", [this] { workspace_->Refresh(); });
     on("mMakePack", [this] { ToolPicture(8); });
+    on("mOpenIcoEd", [this] { ToolPicture(6); });
     on("mEmail", [this] { ToolPicture(7); });
     on("mPicEditor", [this] { ToolPicture(5); });
     for (int index = 0; index < FTip::kTipCount; ++index) {
@@ -139,8 +141,6 @@ void FWeb::ConnectCommands() {
     }
     for (const char* name : kNotYetOffered)
         menus_->Enable(name, false);
-    for (int picture : kPicturesNotYetOffered)
-        frTool_->Enable(picture, false);
     connect(frTool_, &ToolStrip::pictureClicked, this, &FWeb::ToolPicture);
     connect(jWB_, &WBUC::Click, this, [this](const QString& tag, int, int, int left, int top) {
         const bool inText = QStringList{"FONT", "A", "B", "BODY", "STRONG"}.contains(tag);
@@ -195,6 +195,12 @@ void FWeb::ToolPicture(int index) {
     case 5:
         fTools_->HideTools();
         fPic_->OpenEditor();
+        break;
+    case 6:
+        Guarded([this] {
+            fTools_->HideTools();
+            fIconMaker_->ShowEditor();
+        });
         break;
     case 7:
         if (workspace_->SaveCurrentPage())

@@ -19,6 +19,7 @@ class FTools;
 class FontControls;
 class ModPics;
 class fBitmap;
+class fIconMaker;
 class WBUC;
 class SettingsStore;
 class Themes;
@@ -58,6 +59,7 @@ public:
     FTools& ToolWindow() const { return *fTools_; }
     fBitmap& BitmapWindow() const { return *fBitmap_; }
     FPic& PictureEditor() const { return *fPic_; }
+    fIconMaker& IconEditor() const { return *fIconMaker_; }
     Themes& ThemeMenu() const { return *themes_; }
     FTip& TipWindow() const { return *fTip_; }
     FSplash& Splash() const { return *fSplash_; }
@@ -109,5 +111,6 @@ private:
     std::unique_ptr<Themes> themes_;
     FTip* fTip_ = nullptr;
     FSplash* fSplash_ = nullptr;
+    fIconMaker* fIconMaker_ = nullptr;
     QTimer recoveryTimer_;
 };

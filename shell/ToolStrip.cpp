@@ -74,10 +74,6 @@ void ToolStrip::SetBorder(int index, Border border) {
     }
 }
 
-void ToolStrip::Enable(int index, bool on) {
-    pictures_[index]->setEnabled(on);
-}
-
 void ToolStrip::ClearToolHover() {
     if (hoverTool_ >= 0)
         SetBorder(hoverTool_, Border::None);

@@ -16,8 +16,6 @@ public:
     explicit ToolStrip(QWidget* parent);
 
     QLabel* ImTool(int index) const { return pictures_[index]; }
-    // A greyed picture shows no hover border and starts nothing.
-    void Enable(int index, bool on);
     int HoverTool() const { return hoverTool_; }
     void ClearToolHover();
 

@@ -25,6 +25,7 @@
 #include "ViewBinding.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
+#include "fIconMaker.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -480,21 +481,27 @@ TEST_F(FWebTest, NewProjectInASavedProjectKeepsTheEditsOfItsPage) {
         << "the page in the editor went into the project: " << page.toStdString();
 }
 
-TEST_F(FWebTest, ToolbarPicturesOfMissingWindowsAreGreyedLikeTheirMenuItems) {
-    ToolStrip& tools = window_.Tools();
-    QSignalSpy clicked(&tools, &ToolStrip::pictureClicked);
-    const std::pair<int, const char*> pairs[] = {{6, "mOpenIcoEd"}};
-    for (const auto& [picture, item] : pairs) {
-        SCOPED_TRACE(item);
-        EXPECT_FALSE(tools.ImTool(picture)->isEnabled());
-        EXPECT_FALSE(window_.Menus().Item(item)->isEnabled());
-        QTest::mouseClick(tools.ImTool(picture), Qt::LeftButton);
-        EXPECT_EQ(tools.ImTool(picture)->frameShape(), QFrame::NoFrame);
-    }
-    EXPECT_EQ(clicked.size(), 0);
-    EXPECT_TRUE(tools.ImTool(8)->isEnabled());
-    EXPECT_TRUE(tools.ImTool(7)->isEnabled());
-    EXPECT_TRUE(tools.ImTool(0)->isEnabled());
+// Every window the toolbar names exists now: no picture is greyed.
+TEST_F(FWebTest, EveryToolbarPictureIsOffered) {
+    for (int picture = 0; picture < ToolStrip::kPictures; ++picture)
+        EXPECT_TRUE(window_.Tools().ImTool(picture)->isEnabled()) << picture;
+}
+
+TEST_F(FWebTest, IconEditorOpensFromItsMenuItemAndToolbarPictureWithABlankIcon) {
+    fIconMaker& editor = window_.IconEditor();
+    EXPECT_TRUE(window_.Menus().Item("mOpenIcoEd")->isEnabled());
+    Trigger("mOpenIcoEd");
+    ASSERT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.windowTitle(), "Icon Editor");
+    QTest::mouseClick(editor.findChild<QWidget*>("PCols_0"), Qt::LeftButton);
+    QTest::mouseClick(editor.findChild<QWidget*>("PicBig"), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_NE(editor.Maker().Planes(), IconPlanes::Blank());
+    editor.hide();
+
+    QTest::mouseClick(window_.Tools().ImTool(6), Qt::LeftButton);
+
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.Maker().Planes(), IconPlanes::Blank());
 }
 
 TEST_F(FWebTest, QuittingRemovesLinksButNotWhatTheyPointTo) {
