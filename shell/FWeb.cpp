@@ -3,6 +3,7 @@
 #include "EditingCommands.h"
 #include "EmailFrame.h"
 #include "FOps.h"
+#include "FSets.h"
 #include "FSplash.h"
 #include "FTip.h"
 #include "FTools.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -34,7 +36,7 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 
 // Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mPicEditor", "mOpenIcoEd", "mSettings"};
+constexpr const char* kNotYetOffered[] = {"mPicEditor", "mOpenIcoEd"};
 // And so do the toolbar pictures of the same commands: picture editor, icon editor.
 constexpr int kPicturesNotYetOffered[] = {5, 6};
 
@@ -54,6 +56,7 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     themes_ = std::make_unique<Themes>(state_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
     fTip_ = new FTip(this);
     fSplash_ = new FSplash(this, [this] { OpenHelp(); });
+    fSets_ = new FSets(state_, store_, dialogs_, this);
     ConnectCommands();
     new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();
@@ -122,6 +125,10 @@ void FWeb::ConnectCommands() {
     on("mRefresh", [this] { workspace_->Refresh(); });
     on("mMakePack", [this] { ToolPicture(8); });
     on("mEmail", [this] { ToolPicture(7); });
+    on("mSettings", [this] {
+        fTools_->hide();
+        fSets_->ShowWindow();
+    });
     for (int index = 0; index < FTip::kTipCount; ++index) {
         const QString item = QString("mQuik_%1").arg(index);
         on(qPrintable(item), [this, index, item] { fTip_->ShowTip(index, menus_->Item(item)->text()); });
@@ -157,6 +164,13 @@ void FWeb::ConnectCommands() {
     connect(fOps_.get(), &FOps::projectOpened, this, [this] {
         UpdateCaption();
         ShowCurrentPage();
+    });
+    connect(fOps_.get(), &FOps::giftletFolderChosen, fSets_,
+            [this](const QString& folder) { fSets_->tPath()->setText(folder); });
+    connect(fSets_, &FSets::compat4Changed, this, [this](bool on) {
+        jWB_->SetCompat4(on);
+        if (!on)
+            jWB_->UnHook();
     });
     connect(frFont_->BoxPage(), &QComboBox::activated, this, [this](int index) {
         Guarded([this, index] { workspace_->SwitchPage(index + 1); });

@@ -12,6 +12,7 @@
 #include <optional>
 
 class FOps;
+class FSets;
 class FSplash;
 class FTip;
 class FTools;
@@ -59,6 +60,7 @@ public:
     Themes& ThemeMenu() const { return *themes_; }
     FTip& TipWindow() const { return *fTip_; }
     FSplash& Splash() const { return *fSplash_; }
+    FSets& SettingsWindow() const { return *fSets_; }
     // Writes the recovery copy of the page being edited, every PageRecovery::kInterval.
     QTimer& RecoveryTimer() { return recoveryTimer_; }
 
@@ -106,5 +108,6 @@ private:
     std::unique_ptr<Themes> themes_;
     FTip* fTip_ = nullptr;
     FSplash* fSplash_ = nullptr;
+    FSets* fSets_ = nullptr;
     QTimer recoveryTimer_;
 };
