@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -155,6 +156,7 @@ QGroupBox* FSets::MakeIconOptions() {
 QGroupBox* FSets::MakeCustomIcons() {
     FrSets_[2] = new QGroupBox("  Custom Icons  ", this);
     FrSets_[2]->setObjectName("FrSets_2");
+    FrSets_[2]->setFixedWidth(340);
     tIcoPath_ = new QLineEdit(FrSets_[2]);
     tIcoPath_->setObjectName("tIcoPath");
     BoxIcons_ = new QListWidget(FrSets_[2]);
@@ -220,6 +222,12 @@ void FSets::TakeOverSettings() {
 }
 
 void FSets::ShowWindow() {
+    // It first opens over the middle of its owner; later it keeps the place the user gave it.
+    if (!placed_ && parentWidget()) {
+        adjustSize();
+        move(parentWidget()->geometry().center() - rect().center());
+        placed_ = true;
+    }
     show();
     raise();
     activateWindow();
@@ -267,6 +275,7 @@ void FSets::OpenCustomIcons() {
     RefreshCustomIcons();
     tIcoPath_->clear();
     FrSets_[2]->show();
+    FitToContents();
 }
 
 void FSets::RefreshCustomIcons() {
@@ -305,6 +314,17 @@ void FSets::UseSelectedIcon() {
 void FSets::CloseCustomIcons() {
     FrSets_[2]->hide();
     bCustomIco_[2]->setEnabled(false);
+    FitToContents();
+}
+
+void FSets::FitToContents() {
+    // The layouts keep the sizes they last measured; the custom icons panel has just been shown or hidden.
+    QWidget* iconPanel = FrSets_[2]->parentWidget();
+    iconPanel->layout()->invalidate();
+    iconPanel->updateGeometry();
+    panels_->updateGeometry();
+    layout()->activate();
+    resize(sizeHint());
 }
 
 void FSets::closeEvent(QCloseEvent* event) {

@@ -65,6 +65,8 @@ private:
     // Shows a message of a choice, if it has one.
     void Tell(const SettingsOutcome& outcome);
     void ShowCustomIcon(const QString& path);
+    // The window grows for the custom icons and shrinks again after them.
+    void FitToContents();
 
     void BrowseGiftletFolder();
     void ApplyGiftletFolder();
@@ -81,6 +83,7 @@ private:
     Dialogs& dialogs_;
     GiftletSettings settings_;
     bool busy_ = false;
+    bool placed_ = false;
 
     std::array<QPushButton*, 2> bSetWins_{};
     std::array<QGroupBox*, 3> FrSets_{};

@@ -418,6 +418,18 @@ TEST_F(FSetsTest, CustomIconOptionsListTheIconFilesOfTheIconsFolder) {
     EXPECT_TRUE(W().FrSets(1)->isVisible());
 }
 
+TEST_F(FSetsTest, TheWindowMakesRoomForTheCustomIconsAndGivesItBack) {
+    W().ShowWindow();
+    W().bSetWins(1)->click();
+    const QSize narrow = W().size();
+    W().bIcoSets(1)->click();
+    EXPECT_GT(W().width(), narrow.width());
+    const QRect panel(W().FrSets(2)->mapTo(&W(), QPoint(0, 0)), W().FrSets(2)->size());
+    EXPECT_TRUE(W().rect().contains(panel)) << "the whole panel shows";
+    W().bCustomIco(3)->click();
+    EXPECT_EQ(W().size(), narrow);
+}
+
 TEST_F(FSetsTest, CustomIconOptionsMakeAMissingIconsFolder) {
     ASSERT_FALSE(FolderExists(state_.IconsFolder));
     OpenCustomIcons();
