@@ -101,7 +101,7 @@ std::optional<QByteArray> GiftletBuilder::LoadCustomIconImage() const {
     const QString name = store_.read(SettingsStore::kSettings, "CustomIcon", "");
     if (name.isEmpty())
         return std::nullopt;
-    const QString path = state_.ProgramFolder + "/icons/" + name;
+    const QString path = state_.IconsFolder + "/" + name;
     if (ValidateIconFile(path).code != IconCheck::Usable)
         return std::nullopt;
     ClearAttributes(path);

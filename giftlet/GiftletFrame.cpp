@@ -111,4 +111,5 @@ void GiftletFrame::BrowseGiftletFolder() {
     tMakePath_->setText(folder);
     state_.GiftletFolder = folder;
     store_.write(SettingsStore::kSettings, "CardFol", folder);
+    emit giftletFolderChosen(folder);
 }

@@ -28,6 +28,8 @@ public:
 signals:
     // Close was clicked: the host window hides.
     void closeRequested();
+    // Browse made `folder` the Giftlet folder; the settings window shows it too.
+    void giftletFolderChosen(const QString& folder);
 
 private:
     // Runs a command of the frame unless another one is still running.

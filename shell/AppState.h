@@ -23,11 +23,12 @@ struct IconChoice {
 struct AppState {
     explicit AppState(const QString& programFolder)
         : ProgramFolder(programFolder), ProjectFolder(programFolder + "/card"), WorkFolder(ProjectFolder),
-          CurrentPageFile(WorkFolder + "/wgcard.html") {}
+          IconsFolder(programFolder + "/icons"), CurrentPageFile(WorkFolder + "/wgcard.html") {}
 
     QString ProgramFolder;
     QString ProjectFolder;
     QString WorkFolder;
+    QString IconsFolder; // the custom Giftlet icons
     QString DesktopPath;
     QString GiftletFolder;
     QString LinkText;

@@ -17,6 +17,7 @@ FOps::FOps(AppState& state, SettingsStore& store, Dialogs& dialogs, SavedProject
     for (QGroupBox* frame : std::initializer_list<QGroupBox*>{frGiftlet_, frOpenProject_, frEmail_})
         frame->hide();
     connect(frGiftlet_, &GiftletFrame::closeRequested, this, &QWidget::hide);
+    connect(frGiftlet_, &GiftletFrame::giftletFolderChosen, this, &FOps::giftletFolderChosen);
     connect(frOpenProject_, &OpenProjectFrame::closeRequested, this, &QWidget::hide);
     connect(frOpenProject_, &OpenProjectFrame::projectOpened, this, &FOps::projectOpened);
     connect(frEmail_, &EmailFrame::closeRequested, this, &QWidget::hide);

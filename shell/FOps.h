@@ -48,6 +48,8 @@ public:
 signals:
     // A saved project was opened: the main window shows its page 1 and its name.
     void projectOpened();
+    // The Giftlet window's Browse made `folder` the Giftlet folder.
+    void giftletFolderChosen(const QString& folder);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

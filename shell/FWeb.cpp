@@ -4,6 +4,7 @@
 #include "EmailFrame.h"
 #include "FOps.h"
 #include "FPic.h"
+#include "FSets.h"
 #include "FSplash.h"
 #include "FTip.h"
 #include "FTools.h"
@@ -25,6 +26,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -34,9 +36,6 @@ namespace {
 // Heights and widths of the window's parts, in pixels.
 constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
-
-// Menu items whose commands the program does not offer yet stay visible but greyed.
-constexpr const char* kNotYetOffered[] = {"mSettings"};
 
 } // namespace
 
@@ -57,6 +56,7 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     fSplash_ = new FSplash(this, [this] { OpenHelp(); });
     fIconMaker_ = new fIconMaker(
         dialogs_, [this] { OpenHelp(); }, this);
+    fSets_ = new FSets(state_, store_, dialogs_, this);
     ConnectCommands();
     new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();
@@ -127,6 +127,10 @@ void FWeb::ConnectCommands() {
     on("mOpenIcoEd", [this] { ToolPicture(6); });
     on("mEmail", [this] { ToolPicture(7); });
     on("mPicEditor", [this] { ToolPicture(5); });
+    on("mSettings", [this] {
+        fTools_->HideTools();
+        fSets_->ShowWindow();
+    });
     for (int index = 0; index < FTip::kTipCount; ++index) {
         const QString item = QString("mQuik_%1").arg(index);
         on(qPrintable(item), [this, index, item] { fTip_->ShowTip(index, menus_->Item(item)->text()); });
@@ -139,8 +143,6 @@ void FWeb::ConnectCommands() {
         on(qPrintable(QString("mmthemeS_%1").arg(index)),
            [this, index] { themes_->Apply(Themes::Kind::Stationery, index); });
     }
-    for (const char* name : kNotYetOffered)
-        menus_->Enable(name, false);
     connect(frTool_, &ToolStrip::pictureClicked, this, &FWeb::ToolPicture);
     connect(jWB_, &WBUC::Click, this, [this](const QString& tag, int, int, int left, int top) {
         const bool inText = QStringList{"FONT", "A", "B", "BODY", "STRONG"}.contains(tag);
@@ -160,6 +162,13 @@ void FWeb::ConnectCommands() {
     connect(fOps_.get(), &FOps::projectOpened, this, [this] {
         UpdateCaption();
         ShowCurrentPage();
+    });
+    connect(fOps_.get(), &FOps::giftletFolderChosen, fSets_,
+            [this](const QString& folder) { fSets_->tPath()->setText(folder); });
+    connect(fSets_, &FSets::compat4Changed, this, [this](bool on) {
+        jWB_->SetCompat4(on);
+        if (!on)
+            jWB_->UnHook();
     });
     connect(frFont_->BoxPage(), &QComboBox::activated, this, [this](int index) {
         Guarded([this, index] { workspace_->SwitchPage(index + 1); });

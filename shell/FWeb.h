@@ -13,6 +13,7 @@
 
 class FOps;
 class FPic;
+class FSets;
 class FSplash;
 class FTip;
 class FTools;
@@ -63,6 +64,7 @@ public:
     Themes& ThemeMenu() const { return *themes_; }
     FTip& TipWindow() const { return *fTip_; }
     FSplash& Splash() const { return *fSplash_; }
+    FSets& SettingsWindow() const { return *fSets_; }
     // Writes the recovery copy of the page being edited, every PageRecovery::kInterval.
     QTimer& RecoveryTimer() { return recoveryTimer_; }
 
@@ -112,5 +114,6 @@ private:
     FTip* fTip_ = nullptr;
     FSplash* fSplash_ = nullptr;
     fIconMaker* fIconMaker_ = nullptr;
+    FSets* fSets_ = nullptr;
     QTimer recoveryTimer_;
 };

@@ -1,5 +1,6 @@
 #include "ModMain.h"
 
+#include "FSets.h"
 #include "FWeb.h"
 #include "ModSettings.h"
 #include "QtDialogs.h"
@@ -44,6 +45,7 @@ int StartProgram() {
     LoadSettings(store, state);
     LoadFolderAndIconSettings(store, state);
     LoadCustColors(store, state);
+    mainWindow.SettingsWindow().TakeOverSettings();
 
     mainWindow.ShowAtStart(state.MainWindow);
     state.StartupDone = true;

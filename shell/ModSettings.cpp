@@ -3,6 +3,7 @@
 #include "ColorText.h"
 #include "ModFileOps.h"
 
+#include <QDir>
 #include <cmath>
 
 namespace {
@@ -47,7 +48,10 @@ void LoadSettings(const SettingsStore& store, AppState& state) {
 
 void LoadFolderAndIconSettings(const SettingsStore& store, AppState& state) {
     const QString cardFolder = Read(store, "CardFol", "");
-    state.GiftletFolder = FolderExists(cardFolder) ? cardFolder : state.DesktopPath;
+    // A fresh account or a machine without a desktop folder still needs a folder that the Giftlet window
+    // takes.
+    const QString fallback = state.DesktopPath.isEmpty() ? QDir::homePath() : state.DesktopPath;
+    state.GiftletFolder = FolderExists(cardFolder) ? cardFolder : fallback;
     state.LinkText = Read(store, "LinkText", "Next Page");
     state.CurIcon = Read(store, "CurIcon", "WP");
 
@@ -57,7 +61,7 @@ void LoadFolderAndIconSettings(const SettingsStore& store, AppState& state) {
     state.Icon = {option, {}};
     if (option != 10)
         return;
-    const QString iconFile = state.ProgramFolder + "/icons/" + Read(store, "CustomIcon", "");
+    const QString iconFile = state.IconsFolder + "/" + Read(store, "CustomIcon", "");
     if (FileExists(iconFile)) {
         state.Icon.customIconFile = iconFile;
     } else {

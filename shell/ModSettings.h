@@ -5,7 +5,8 @@
 
 // Reading the settings at start-up into the application state, and writing them back at quit. A value that is
 // not usable (no number, out of range, a missing folder or icon file) is ignored or falls back; nothing is
-// written while reading.
+// written while reading. The Giftlet folder falls back to the desktop folder, and to the home folder where
+// there is no desktop folder.
 
 bool LoadCompat4(const SettingsStore& store);
 void LoadSettings(const SettingsStore& store, AppState& state);

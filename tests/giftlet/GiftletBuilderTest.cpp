@@ -33,8 +33,8 @@ protected:
 
 public:
     void UseCustomIcon(const QByteArray& iconFile) {
-        EnsureFolder(state_.ProgramFolder + "/icons");
-        WriteTextFile(state_.ProgramFolder + "/icons/mine.ico", iconFile);
+        EnsureFolder(state_.IconsFolder);
+        WriteTextFile(state_.IconsFolder + "/mine.ico", iconFile);
         store_.write(SettingsStore::kSettings, "CustomIcon", "mine.ico");
         state_.CurIcon = "Custom";
     }

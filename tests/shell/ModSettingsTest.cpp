@@ -2,6 +2,7 @@
 
 #include "ModFileOps.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,28 @@ TEST_F(ModSettingsTest, BadValuesAreIgnored) {
     EXPECT_EQ(state_.CustColors[3], 42);
 }
 
+TEST_F(ModSettingsTest, GiftletFolderFallsBackToTheHomeFolderWithoutADesktop) {
+    struct Case {
+        const char* name;
+        QString desktop;
+        QString stored;
+        QString folder;
+    };
+    const QString chosen = dir_.filePath("chosen");
+    EnsureFolder(chosen);
+    for (const Case& c : {Case{"stored folder", "", chosen, chosen},
+                          Case{"stored folder gone, no desktop", "", dir_.filePath("gone"), QDir::homePath()},
+                          Case{"nothing stored, no desktop", "", "", QDir::homePath()},
+                          Case{"nothing stored, a desktop", state_.DesktopPath, "", state_.DesktopPath}}) {
+        SCOPED_TRACE(c.name);
+        AppState fresh(state_.ProgramFolder);
+        fresh.DesktopPath = c.desktop;
+        Set("CardFol", c.stored);
+        LoadFolderAndIconSettings(store_, fresh);
+        EXPECT_EQ(fresh.GiftletFolder, c.folder);
+    }
+}
+
 TEST_F(ModSettingsTest, IconChoice) {
     struct Case {
         const char* name;
@@ -88,8 +111,8 @@ TEST_F(ModSettingsTest, IconChoice) {
         int option;
         const char* curIcon;
     };
-    EnsureFolder(state_.ProgramFolder + "/icons");
-    WriteTextFile(state_.ProgramFolder + "/icons/mine.ico", "icon");
+    EnsureFolder(state_.IconsFolder);
+    WriteTextFile(state_.IconsFolder + "/mine.ico", "icon");
     for (const Case& c : {Case{"in range", "7", "", 7, "ROSE"}, Case{"above range", "11", "", 0, "ROSE"},
                           Case{"negative", "-1", "", 0, "ROSE"}, Case{"not a number", "x", "", 0, "ROSE"},
                           Case{"custom file present", "10", "mine.ico", 10, "ROSE"},
