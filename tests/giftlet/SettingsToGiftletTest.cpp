@@ -15,10 +15,12 @@
 #include "SettingsStore.h"
 #include "ViewBinding.h"
 #include "WBUC.h"
+#include "fIconMaker.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +60,30 @@ protected:
     }
 
     void Trigger(const char* item) { window_.Menus().Item(item)->trigger(); }
+    // Adds the icon file to the custom icons, uses it and applies the Custom choice, as a person does.
+    void UseAsCustomIcon(const QString& file) {
+        Click(Sets().bSetWins(1));
+        Click(Sets().bIcoSets(1));
+        dialogs_.Answer(file);
+        Click(Sets().bCustomIco(0));
+        Click(Sets().bCustomIco(1));
+        QListWidget* list = Sets().BoxIcons();
+        const QList<QListWidgetItem*> named = list->findItems(QFileInfo(file).fileName(), Qt::MatchExactly);
+        ASSERT_EQ(named.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(named[0]).center());
+        Click(Sets().bCustomIco(2));
+        Click(Sets().bCustomIco(3));
+        Click(Sets().OpIco(10));
+        Click(Sets().bIcoSets(0));
+    }
+    // Makes a Giftlet of the project into the Giftlet window's folder and gives its bytes.
+    QByteArray MakeGiftlet(const QString& name) {
+        Trigger("mMakePack");
+        window_.Ops().tMakeFileName()->setText(name);
+        dialogs_.Answer(MessageAnswer::No);
+        Click(window_.Ops().bCreate(0));
+        return ReadWholeFile(window_.Ops().tMakePath()->text() + '/' + name + ".exe").text;
+    }
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     FSets& Sets() { return window_.SettingsWindow(); }
 
@@ -99,19 +125,8 @@ TEST_F(SettingsToGiftlet, TheFolderLinkTextAndDrawnIconChosenGoIntoTheNextGiftle
     EnsureFolder(dir_.filePath("drawn"));
     const QByteArray icon = DrawnIconFile(Smile);
     ASSERT_TRUE(WriteTextFile(drawn, icon));
-    Click(Sets().bSetWins(1));
-    Click(Sets().bIcoSets(1));
-    dialogs_.Answer(drawn);
-    Click(Sets().bCustomIco(0));
-    Click(Sets().bCustomIco(1));
-    QListWidget* list = Sets().BoxIcons();
-    ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text(), "smile.ico");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    Click(Sets().bCustomIco(2));
-    Click(Sets().bCustomIco(3));
-    Click(Sets().OpIco(10));
-    Click(Sets().bIcoSets(0));
+    UseAsCustomIcon(drawn);
+    EXPECT_EQ(Sets().BoxIcons()->count(), 1);
     QStringList messages;
     for (const ScriptedDialogs::Asked& asked : dialogs_.asked())
         if (asked.kind == "message")
@@ -120,13 +135,8 @@ TEST_F(SettingsToGiftlet, TheFolderLinkTextAndDrawnIconChosenGoIntoTheNextGiftle
     EXPECT_EQ(Sets().ImCustom()->pixmap().toImage().pixelColor(16, 16), QColor(Qt::yellow));
 
     WriteTextFile(state_.WorkFolder + "/Page2.html", "<HTML><BODY>Page two</BODY></HTML>");
-    Trigger("mMakePack");
+    const QByteArray giftlet = MakeGiftlet("Smile");
     EXPECT_EQ(window_.Ops().tMakePath()->text(), cards);
-    window_.Ops().tMakeFileName()->setText("Smile");
-    dialogs_.Answer(MessageAnswer::No);
-    Click(window_.Ops().bCreate(0));
-
-    const QByteArray giftlet = ReadWholeFile(cards + "/Smile.exe").text;
     ASSERT_GT(giftlet.size(), kStubSize);
     EXPECT_EQ(giftlet.mid(74928, 75671 - 74928 + 1), icon.mid(22, 765 - 22 + 1));
     QByteArray firstPage;
@@ -134,6 +144,36 @@ TEST_F(SettingsToGiftlet, TheFolderLinkTextAndDrawnIconChosenGoIntoTheNextGiftle
         if (entry.name == "wgcard.html")
             firstPage = entry.data;
     EXPECT_TRUE(firstPage.contains((">" + link + "</A>").toUtf8())) << firstPage.toStdString();
+}
+
+// The whole way of a custom icon: drawn with the icon editor's tools, saved there, added and used in the
+// settings window, and carried by the next Giftlet.
+TEST_F(SettingsToGiftlet, AnIconDrawnInTheIconEditorIsTheNextGiftletsIcon) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_.jWB().Binding().Ready(); }, 15000));
+    Trigger("mOpenIcoEd");
+    fIconMaker& editor = window_.IconEditor();
+    ASSERT_TRUE(editor.isVisible());
+    QWidget* big = editor.findChild<QWidget*>("PicBig");
+    for (const auto& [cell, at] :
+         {std::pair{"PCols_2", QPoint(10, 10)}, std::pair{"PCols_9", QPoint(200, 40)},
+          std::pair{"PCols_12", QPoint(100, 150)}}) {
+        Click(editor.findChild<QWidget*>(cell));
+        QTest::mouseClick(big, Qt::LeftButton, {}, at);
+    }
+    const QString saved = dir_.filePath(QString::fromUtf8("icons of mine/Grüße 😀.ico"));
+    EnsureFolder(dir_.filePath("icons of mine"));
+    dialogs_.Answer(saved);
+    editor.findChild<QAction*>("mSaveIco")->trigger();
+    const QByteArray icon = ReadWholeFile(saved).text;
+    ASSERT_EQ(icon.size(), 766);
+    ASSERT_NE(icon, DrawnIconFile([](int, int) { return -1; })) << "the icon holds the drawing";
+    editor.hide();
+
+    Trigger("mSettings");
+    UseAsCustomIcon(saved);
+    const QByteArray giftlet = MakeGiftlet("Drawn");
+    ASSERT_GT(giftlet.size(), kStubSize);
+    EXPECT_EQ(giftlet.mid(74928, 75671 - 74928 + 1), icon.mid(22, 765 - 22 + 1));
 }
 
 TEST_F(SettingsToGiftlet, TheGiftletWindowsBrowseShowsItsFolderInTheSettingsWindow) {
