@@ -28,6 +28,8 @@ using namespace pls::page;
 namespace {
 
 constexpr int kSteps = 1000;
+// Room for every step: the editor's bound of 500 would drop the oldest half.
+constexpr EditHistory::Limits kRoom{kSteps, 20 * 1024 * 1024};
 
 std::string FiftyKilobytePage() {
     std::string page = "<HTML><HEAD><TITLE>bench</TITLE></HEAD><BODY>";
@@ -99,7 +101,7 @@ int WithView(const QString& folder) {
     const std::string page = FiftyKilobytePage();
     auto document = Document::parse(page);
     const std::string original = document->serialize();
-    EditHistory history;
+    EditHistory history(kRoom);
     document->setHistory(&history);
     QSignalSpy ready(&view.Bridge(), &PageBridge::pageReady);
     binding.Show(*document, folder + "/wgcard.html");
@@ -146,7 +148,7 @@ int WithView(const QString& folder) {
 void ModelAlone() {
     auto document = Document::parse(FiftyKilobytePage());
     auto unrecorded = Document::parse(FiftyKilobytePage());
-    EditHistory history;
+    EditHistory history(kRoom);
     document->setHistory(&history);
     std::vector<double> plain;
     std::vector<double> recorded;
