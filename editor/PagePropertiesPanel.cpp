@@ -4,6 +4,7 @@
 #include "ColorText.h"
 #include "Dialogs.h"
 #include "Document.h"
+#include "EditHistory.h"
 #include "FTools.h"
 #include "ModFileOps.h"
 #include "PageBody.h"
@@ -143,6 +144,7 @@ void PagePropertiesPanel::ChooseFace() {
 }
 
 void PagePropertiesPanel::Align(int option) {
+    const auto step = context_.surface.OneStep();
     if (pls::page::Document* document = context_.surface.WBDocument())
         PageBody(*document).setStyle(BodyStyle::TextAlign, ToStdString(kAlignments[option]));
 }

@@ -49,5 +49,5 @@ void PageSourcePanel::SaveChanges() {
             MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    context_.surface.Navo(file, ApplyDefaults::No);
+    context_.surface.ReplacePage(ReadWholeFile(file).text);
 }

@@ -1,16 +1,19 @@
 #include "WBUC.h"
 
 #include "Document.h"
+#include "EditHistory.h"
 #include "Element.h"
 #include "ElementOps.h"
 #include "FormatCommand.h"
 #include "ModFileOps.h"
 #include "MouseSelection.h"
 #include "PageBody.h"
+#include "PageReplacement.h"
 #include "PageView.h"
 #include "QtText.h"
 #include "Selection.h"
 #include "SelectionFormat.h"
+#include "SelectionMarks.h"
 #include "SettingsStore.h"
 #include "TableOps.h"
 #include "TextEntry.h"
@@ -24,8 +27,16 @@ using namespace pls::page;
 
 namespace {
 
-constexpr std::pair<int, CommandKey> kCommandKeys[] = {
-    {'C', CommandKey::Copy}, {'X', CommandKey::Cut}, {'V', CommandKey::Paste}, {'S', CommandKey::Save}};
+struct CommandChord {
+    int keyCode;
+    bool shift;
+    CommandKey command;
+};
+
+constexpr CommandChord kCommandKeys[] = {{'C', false, CommandKey::Copy},  {'X', false, CommandKey::Cut},
+                                         {'V', false, CommandKey::Paste}, {'S', false, CommandKey::Save},
+                                         {'Z', false, CommandKey::Undo},  {'Y', false, CommandKey::Redo},
+                                         {'Z', true, CommandKey::Redo}};
 
 constexpr std::pair<const char*, const char*> kFontSizes[] = {
     {"1", "xx-small"}, {"2", "x-small"}, {"3", "small"}, {"4", "medium"}, {"5", "large"}, {"6", "x-large"}};
@@ -60,8 +71,10 @@ WBUC::WBUC(SettingsStore& settings, QWidget* parent)
 
 WBUC::~WBUC() {
     ClearSelectionState();
-    if (document_)
+    if (document_) {
         document_->setObserver(nullptr);
+        document_->setHistory(nullptr);
+    }
 }
 
 void WBUC::InitSurface(SettingsStore& settings) {
@@ -94,13 +107,13 @@ void WBUC::Navo(const QString& path, ApplyDefaults applyDefaults) {
     applyDefaultsOnLoad_ = applyDefaults == ApplyDefaults::Yes;
     ClearSelectionState();
     edit_.document = nullptr;
+    SwitchDocument(path, ReadWholeFile(path).text);
     location_ = path;
-    const QByteArray page = ReadWholeFile(path).text;
-    if (document_)
-        document_->setObserver(nullptr);
-    document_ = Document::parse(std::string_view(page.constData(), std::size_t(page.size())));
+    // Loading is no edit: the defaults put on the page stay out of its history.
     CompleteDocument();
+    document_->setHistory(history_);
     binding_->Show(*document_, path);
+    emit HistoryChanged();
 }
 
 void WBUC::CompleteDocument() {
@@ -112,6 +125,26 @@ void WBUC::CompleteDocument() {
         TakePageDefaults();
 }
 
+void WBUC::SwitchDocument(const QString& path, const QByteArray& page) {
+    typing_.Break();
+    const bool reload = document_ && path == location_;
+    if (document_) {
+        document_->setObserver(nullptr);
+        document_->setHistory(nullptr);
+        pages_.Leave(location_, std::move(document_), ReadWholeFile(location_).text);
+    }
+    PageHistories::Page shown = pages_.Enter(path, page, reload);
+    document_ = std::move(shown.document);
+    history_ = shown.history;
+    history_->setMarkSource([this] { return TakeMarks(edit_); });
+    history_->setListener([this] { emit HistoryChanged(); });
+}
+
+void WBUC::ForgetPages() {
+    typing_.Break();
+    pages_.Clear();
+}
+
 void WBUC::ApplyPageDefaults() {
     PageBody body(*document_);
     body.setAttribute(BodyAttribute::TextColour, ToStdString(bodyFontColor_));
@@ -120,6 +153,16 @@ void WBUC::ApplyPageDefaults() {
     body.setStyle(BodyStyle::FontSize, ToStdString(MapFontSize(bodyFontSize_)));
     body.setStyle(BodyStyle::FontFamily, ToStdString(bodyFontName_));
     document_->setBackgroundColor(ToStdString(bgColor_));
+}
+
+void WBUC::ReadPageDefaults() {
+    const PageBody body(*document_);
+    bodyFontColor_ = ToQString(body.attribute(BodyAttribute::TextColour));
+    linkColor_ = ToQString(body.attribute(BodyAttribute::LinkColour));
+    bodyFontName_ = ToQString(body.style(BodyStyle::FontFamily));
+    bodyFontSize_ = MapFontSize(ToQString(body.style(BodyStyle::FontSize)));
+    if (const std::string colour = document_->backgroundColor(); !colour.empty())
+        bgColor_ = ToQString(colour);
 }
 
 void WBUC::TakePageDefaults() {
@@ -139,11 +182,13 @@ QString WBUC::Title() const {
 }
 
 void WBUC::SetTitle(const QString& title) {
+    const StepScope step(history_);
     if (DocLoaded())
         document_->setTitle(ToStdString(title));
 }
 
 void WBUC::SetBGColor(const QString& color) {
+    const StepScope step(history_);
     if (!DocLoaded())
         return;
     bgColor_ = color;
@@ -155,11 +200,13 @@ QString WBUC::BackPic() const {
 }
 
 void WBUC::SetBackPic(const QString& picture) {
+    const StepScope step(history_);
     if (DocLoaded())
         PageBody(*document_).setAttribute(BodyAttribute::Background, ToStdString(picture));
 }
 
 void WBUC::SetBodyFontName(const QString& face) {
+    const StepScope step(history_);
     if (!DocLoaded())
         return;
     bodyFontName_ = face;
@@ -167,6 +214,7 @@ void WBUC::SetBodyFontName(const QString& face) {
 }
 
 void WBUC::SetBodyFontSize(const QString& size) {
+    const StepScope step(history_);
     if (!DocLoaded())
         return;
     bodyFontSize_ = size;
@@ -174,12 +222,14 @@ void WBUC::SetBodyFontSize(const QString& size) {
 }
 
 void WBUC::SetBodyFontColor(const QString& color) {
+    const StepScope step(history_);
     bodyFontColor_ = color;
     if (DocLoaded())
         PageBody(*document_).setAttribute(BodyAttribute::TextColour, ToStdString(color));
 }
 
 void WBUC::SetLinkColor(const QString& color) {
+    const StepScope step(history_);
     if (!DocLoaded())
         return;
     linkColor_ = color;
@@ -236,18 +286,40 @@ void WBUC::OnKeyReleased(const KeyReport& key) {
     if (!binding_->Ready() || !DocLoaded())
         return;
     if (key.chord == Chord::None) {
-        ReportTyped(TypeKey(edit_, {key.keyCode, key.shift, ToStdString(key.text)}));
+        const KeyKind kind = key.keyCode == int(Key::Backspace) ? KeyKind::Backspace
+                             : key.keyCode == int(Key::Delete)  ? KeyKind::Delete
+                                                                : KeyKind::Typing;
+        ReportTyped(TypedStep(kind, [&] {
+            return TypeKey(edit_, {key.keyCode, key.shift, ToStdString(key.text)});
+        }));
         return;
     }
-    for (const auto& [keyCode, command] : kCommandKeys) {
-        if (key.chord == Chord::Ctrl && key.keyCode == keyCode)
-            emit CommandKeyPressed(command);
+    for (const CommandChord& chord : kCommandKeys) {
+        if (key.chord == Chord::Ctrl && key.keyCode == chord.keyCode && key.shift == chord.shift)
+            emit CommandKeyPressed(chord.command);
     }
 }
 
 void WBUC::OnTextCommitted(const QString& text) {
     if (binding_->Ready() && DocLoaded())
-        ReportTyped(TypeText(edit_, ToStdString(text)));
+        ReportTyped(TypedStep(KeyKind::Typing, [&] { return TypeText(edit_, ToStdString(text)); }));
+}
+
+template <typename Keys> std::optional<std::string> WBUC::TypedStep(KeyKind kind, Keys typing) {
+    if (!edit_.currentTextRange)
+        return typing();
+    const TypingRun::Clock::time_point now = typing_.Now();
+    const bool joins =
+        typing_.Continues(kind, saveRange(*edit_.currentTextRange), history_->newestStep(), now);
+    std::optional<std::string> typed;
+    {
+        const StepScope step(history_, joins ? StepJoin::WithLast : StepJoin::New);
+        typed = typing();
+    }
+    // A key that typed nothing (Shift, an arrow) neither makes nor ends a run.
+    if (typed && edit_.currentTextRange && (kind != KeyKind::Typing || !typed->empty()))
+        typing_.Typed(kind, *typed, saveRange(*edit_.currentTextRange), history_->newestStep(), now);
+    return typed;
 }
 
 void WBUC::ReportTyped(const std::optional<std::string>& typed) {
@@ -273,7 +345,60 @@ template <typename Operation> auto WBUC::Edited(Operation operation) {
         ViewBinding& binding;
         ~ShowAfter() { binding.ShowSelection(); }
     } showAfter{*binding_};
+    const StepScope step(history_);
     return operation();
+}
+
+bool WBUC::CanUndo() const {
+    return DocLoaded() && history_->canUndo();
+}
+
+bool WBUC::CanRedo() const {
+    return DocLoaded() && history_->canRedo();
+}
+
+void WBUC::Undo() {
+    if (DocLoaded())
+        PutBack(history_->undo(*document_));
+}
+
+void WBUC::Redo() {
+    if (DocLoaded())
+        PutBack(history_->redo(*document_));
+}
+
+void WBUC::PutBack(const std::optional<EditMarks>& marks) {
+    typing_.Break();
+    if (!marks)
+        return;
+    PutMarks(edit_, *marks);
+    ReadPageDefaults();
+    binding_->ShowSelection();
+}
+
+std::unique_ptr<StepScope> WBUC::OneStep() {
+    return std::make_unique<StepScope>(DocLoaded() ? history_ : nullptr);
+}
+
+// The head and the body take the new page's content and attributes; a page of another shape (frames, nodes
+// around the root) is shown from its file instead, and its history starts again.
+void WBUC::ReplacePage(const QByteArray& page) {
+    if (!DocLoaded())
+        return;
+    const std::unique_ptr<Document> replacement =
+        Document::parse(std::string_view(page.constData(), std::size_t(page.size())));
+    Edited([&] {
+        ClearSelectionState();
+        document_->selection().empty();
+        replacePageContent(*document_, *replacement);
+    });
+    if (document_->source() != replacement->source()) {
+        Navo(location_, ApplyDefaults::No);
+        return;
+    }
+    ReadPageDefaults();
+    // As after showing a page file: the window takes the page's state afresh, once this command is over.
+    QMetaObject::invokeMethod(this, &WBUC::DocComplete, Qt::QueuedConnection);
 }
 
 QString WBUC::TextClip() const {
@@ -357,6 +482,7 @@ void WBUC::ReplaceElemHTML(Element* element, const QString& html) {
 }
 
 void WBUC::AddNewElement(const QString& html) {
+    const StepScope step(history_);
     ::AddNewElement(edit_, ToStdString(html));
 }
 
@@ -365,6 +491,7 @@ void WBUC::InsertElementHTML(const QString& html) {
 }
 
 void WBUC::MoveElementOneSpace(int mode) {
+    const StepScope step(history_);
     ::MoveElementOneSpace(edit_, mode);
 }
 

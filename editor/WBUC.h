@@ -2,7 +2,9 @@
 
 #include "EditState.h"
 #include "MouseSelection.h"
+#include "PageHistories.h"
 #include "PageSurface.h"
+#include "TypingRun.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,17 +22,23 @@ struct TableSettings;
 
 namespace pls::page {
 class Document;
+class EditHistory;
 class Element;
+class StepScope;
 class TextRange;
+struct EditMarks;
 } // namespace pls::page
 
 // The Ctrl keys that stand for menu commands in the page.
-enum class CommandKey { Copy, Cut, Paste, Save };
+enum class CommandKey { Copy, Cut, Paste, Save, Undo, Redo };
 
 // The edit surface: shows the current page in the browser view and builds editing on top of it. The page is
 // the program's own document; clicks set the current element and an empty text range at the clicked point,
 // double-clicks select whole elements, and every change of the document shows in the view. Positions in the
 // events are pixels relative to the view.
+//
+// Every change of the page is a step of the page's undo history: each command is one step, and so is a run of
+// typing (see TypingRun). Each page keeps its history while the program runs (see PageHistories).
 class WBUC : public QWidget, public PageSurface {
     Q_OBJECT
 
@@ -41,6 +49,19 @@ public:
     // PageSurface
     void Navo(const QString& path, ApplyDefaults applyDefaults) override;
     QByteArray Source() const override;
+    void ForgetPages() override;
+
+    // Replaces the page by the page text (the page file as the page source wrote it), as one step.
+    void ReplacePage(const QByteArray& page);
+
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // Takes the newest step back, and puts the selection state back as it was before it.
+    void Undo();
+    // Makes the step again, and puts the selection state back as it was after it.
+    void Redo();
+    // Makes everything changed while the returned scope lives one step, commands called inside included.
+    std::unique_ptr<pls::page::StepScope> OneStep();
 
     // "1" to "6" and the CSS sizes "xx-small" to "x-large", each way; anything else gives "2".
     static QString MapFontSize(const QString& size);
@@ -114,6 +135,7 @@ public:
     void EditTable(pls::page::Element& table, const TableSettings& settings);
 
     EditState& Edit() { return edit_; }
+    TypingRun& Typing() { return typing_; }
 
     // There is no hook on the browser's window on this platform; the setting is kept and right-clicks are
     // reported either way.
@@ -138,6 +160,8 @@ signals:
     void CaretMoved(int left, int top);
     // Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+S released in the page; they type nothing.
     void CommandKeyPressed(CommandKey key);
+    // What can be undone or redone changed.
+    void HistoryChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -147,6 +171,13 @@ private:
     void CompleteDocument();
     void ApplyPageDefaults();
     void TakePageDefaults();
+    // The body defaults as the page now has them, without touching the page (after undo and redo).
+    void ReadPageDefaults();
+    // Keeps the page that is left and takes the one for the file, with their histories.
+    void SwitchDocument(const QString& path, const QByteArray& page);
+    void PutBack(const std::optional<pls::page::EditMarks>& marks);
+    // Runs one key's typing as a step, joined to the steps of the keys before it while they make a run.
+    template <typename Keys> std::optional<std::string> TypedStep(KeyKind kind, Keys typing);
     void ClearSelectionState();
     void OnMousePressed(const PointerReport& report);
     void OnMouseReleased(const PointerReport& report);
@@ -163,7 +194,10 @@ private:
 
     PageView* view_;
     std::unique_ptr<ViewBinding> binding_;
+    PageHistories pages_;
     std::unique_ptr<pls::page::Document> document_;
+    pls::page::EditHistory* history_ = nullptr;
+    TypingRun typing_;
     bool docLoaded_ = false;
     bool applyDefaultsOnLoad_ = true;
     bool compat4_ = false;

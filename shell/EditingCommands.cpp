@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "ColorText.h"
 #include "Dialogs.h"
+#include "EditHistory.h"
 #include "Element.h"
 #include "FTools.h"
 #include "FWeb.h"
@@ -19,6 +20,7 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -76,6 +78,7 @@ EditingCommands::EditingCommands(FWeb& window, WBUC& surface, Dialogs& dialogs, 
     ConnectMenus();
     ConnectWorkWindow();
     ConnectSurfaceEvents();
+    EnableUndo();
 }
 
 void EditingCommands::ConnectFontControls() {
@@ -109,6 +112,14 @@ void EditingCommands::ConnectMenus() {
     auto on = [this, &menus](const QString& item, auto command) {
         connect(menus.Item(item), &QAction::triggered, this, command);
     };
+    for (const char* item : {"mUndo", "mUndoPop"})
+        on(item, [this] { surface_.Undo(); });
+    for (const char* item : {"mRedo", "mRedoPop"})
+        on(item, [this] { surface_.Redo(); });
+    // Shown in the menu; in the page the keys come as CommandKey, where the page holds the focus.
+    menus.Item("mUndo")->setShortcut(QKeySequence::Undo);
+    menus.Item("mRedo")->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (const char* item : {"mCut", "mCutPop"})
         on(item, [this] { surface_.Cut(); });
     for (const char* item : {"mCopy", "mCopyPop"})
@@ -131,8 +142,10 @@ void EditingCommands::ConnectMenus() {
     for (int i = 0; i < 3; ++i) {
         for (const char* menu : {"mAlign_%1", "mAlignP_%1"}) {
             on(QString(menu).arg(i), [this, align = alignments[i]] {
-                if (surface_.HasCurrentElement() && surface_.CurrentElementTag() == "IMG")
+                if (surface_.HasCurrentElement() && surface_.CurrentElementTag() == "IMG") {
+                    const auto step = surface_.OneStep();
                     surface_.CurrentElement()->setAttribute("align", align);
+                }
             });
         }
     }
@@ -206,6 +219,7 @@ void EditingCommands::EnableItems() {
         for (const char* name : names)
             menus.Enable(name, on);
     };
+    EnableUndo();
     enable({"mCut", "mCopy", "mCutPop", "mCopyPop"}, selection == 1 || selection == 2);
     enable({"mSelText", "mSelTextP"}, selection == 1);
     for (int i = 0; i < 3; ++i) {
@@ -214,6 +228,15 @@ void EditingCommands::EnableItems() {
     }
     enable({"mAlignPic1", "mAlignPic"}, tag == "IMG");
     enable({"mTableProps1", "mTableProps"}, tag == "TD" || tag == "TABLE");
+}
+
+// Kept current as the history changes, so that the keys work only when there is something to take back.
+void EditingCommands::EnableUndo() {
+    const MainMenus& menus = window_.Menus();
+    for (const char* item : {"mUndo", "mUndoPop"})
+        menus.Enable(item, surface_.CanUndo());
+    for (const char* item : {"mRedo", "mRedoPop"})
+        menus.Enable(item, surface_.CanRedo());
 }
 
 void EditingCommands::ShowMenu(QMenu* menu) {
@@ -246,6 +269,7 @@ void EditingCommands::ConnectSurfaceEvents() {
             PopUp(window_.Menus().Pop());
     });
     connect(&surface_, &WBUC::CommandKeyPressed, this, &EditingCommands::RunCommandKey);
+    connect(&surface_, &WBUC::HistoryChanged, this, &EditingCommands::EnableUndo);
     connect(&surface_, &WBUC::ElementHover, this,
             [this](const QString& tag) { window_.Work().LabHover()->setText(HoverText(tag, surface_)); });
 }
@@ -264,6 +288,12 @@ void EditingCommands::RunCommandKey(CommandKey key) {
         break;
     case CommandKey::Save:
         window_.Menus().Item("mSavePage")->trigger();
+        break;
+    case CommandKey::Undo:
+        surface_.Undo();
+        break;
+    case CommandKey::Redo:
+        surface_.Redo();
         break;
     }
 }

@@ -31,6 +31,7 @@ private:
     void Move(int button);
     void AddLink();
     void EnableItems();
+    void EnableUndo();
     void ShowMenu(QMenu* menu);
     void PopUp(QMenu* menu);
     // The table properties panel for the table the current element is or lies in.

@@ -29,6 +29,9 @@ constexpr Row kBar[] = {
     {"mProject", "mOpenProject", "&Open Saved Project"},
     {"mProject", "mSaveProject", "&Save Current Project"},
     {"", "mEdit", "&Edit"},
+    {"mEdit", "mUndo", "&Undo"},
+    {"mEdit", "mRedo", "&Redo"},
+    {"mEdit", "mline12", "-"},
     {"mEdit", "mCut", "Cu&t"},
     {"mEdit", "mCopy", "&Copy"},
     {"mEdit", "mPasteMain", "&Paste..."},
@@ -93,6 +96,9 @@ constexpr Row kBar[] = {
 
 // The right-click menus, never on the menu bar.
 constexpr Row kPopups[] = {
+    {"mPop", "mUndoPop", "&Undo"},
+    {"mPop", "mRedoPop", "&Redo"},
+    {"mPop", "mline12p", "-"},
     {"mPop", "mCutPop", "Cu&t"},
     {"mPop", "mCopyPop", "&Copy"},
     {"mPop", "mPasteP_0", "&Paste Cut/Copied Text"},

@@ -15,4 +15,6 @@ public:
     virtual void Navo(const QString& path, ApplyDefaults applyDefaults) = 0;
     // The whole page as HTML; empty when no page is loaded.
     virtual QByteArray Source() const = 0;
+    // Forgets what the surface keeps of the project's pages (their undo histories): another project comes.
+    virtual void ForgetPages() = 0;
 };

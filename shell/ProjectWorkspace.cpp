@@ -205,6 +205,7 @@ void ProjectWorkspace::NewProject() {
     DeleteTree(state_.WorkFolder);
     state_.ProjectFolder = state_.WorkFolder;
     EnsureFolder(state_.ProjectFolder);
+    ForgetPages();
     ShowPage(1);
     state_.ProjectName = "Project1";
 }

@@ -54,6 +54,8 @@ public:
     // In a saved project the current page is written into it first; the unsaved project is dropped only
     // after the user agreed.
     void NewProject();
+    // Another project takes the place of the current one: the pages' histories go.
+    void ForgetPages() { surface_.ForgetPages(); }
 
 private:
     QString BlankPagePath() const;

@@ -146,6 +146,7 @@ OpenProjectResult SavedProjects::OpenProject(const QString& selected) {
     state_.ProjectFolder = FolderOf(*name);
     state_.CurrentPageNumber = 1;
     state_.CurrentPageFile = workspace_.PageFile(1);
+    workspace_.ForgetPages();
     workspace_.LoadPage(state_.CurrentPageFile);
     state_.ProjectName = *name;
     return OpenProjectResult::Opened;

@@ -4,6 +4,7 @@
 #include "ColorText.h"
 #include "Dialogs.h"
 #include "Document.h"
+#include "EditHistory.h"
 #include "Element.h"
 #include "MainMenus.h"
 #include "ModFileOps.h"
@@ -74,6 +75,8 @@ void Themes::Apply(Kind kind, int index) {
                             MessageButtons::Ok, MessageIcon::Information);
         return;
     }
+    // The theme's whole effect is one step to undo.
+    const auto step = page_.OneStep();
     if (kind == Kind::Stationery)
         RemoveHeartPicture();
     CopyIntoProject(picture);

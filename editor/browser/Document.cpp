@@ -3,6 +3,7 @@
 #include "AsciiCase.h"
 #include "CharacterData.h"
 #include "DocumentObserver.h"
+#include "EditHistory.h"
 #include "Element.h"
 #include "ElementRef.h"
 #include "HtmlParser.h"
@@ -138,6 +139,10 @@ std::unique_ptr<Node> Document::cloneShallow() const {
     return std::make_unique<Document>();
 }
 
+bool Document::recording() const {
+    return history_ && history_->recording();
+}
+
 void Document::attachRange(TextRange& range) {
     ranges_.push_back(&range);
 }
@@ -167,12 +172,16 @@ void Document::insertNodes(Node& parent, std::size_t index, std::vector<std::uni
     if (count == 0)
         return;
     index = std::min(index, parent.childCount());
+    if (recording())
+        history_->aboutToChange();
     parent.insertChildren(index, std::move(nodes));
     fixRanges([&](BoundaryPoint& point) {
         if (point.node == &parent && point.offset > index)
             point.offset += count;
     });
     structureChanged();
+    if (recording())
+        history_->record(PrimitiveChange::inserted(parent, index, count));
     if (observer_)
         observer_->nodesInserted(parent, index, count);
 }
@@ -181,6 +190,8 @@ void Document::insertNodes(Node& parent, std::size_t index, std::vector<std::uni
 std::unique_ptr<Node> Document::removeNode(Node& node) {
     Node& parent = *node.parent();
     const std::size_t index = node.index();
+    if (recording())
+        history_->record(PrimitiveChange::removed(parent, index, node));
     fixRanges([&](BoundaryPoint& point) {
         if (node.isInclusiveAncestorOf(*point.node))
             point = {&parent, index};
@@ -203,6 +214,8 @@ void Document::moveNodes(Node& first, std::size_t count, Node& newParent, std::s
     const std::size_t from = first.index();
     if (&oldParent == &newParent && index > from)
         index -= count;
+    if (recording())
+        history_->aboutToChange();
     // Points in the old parent from just before the first moved node to just after the last are taken along,
     // each to the same place relative to its neighbour among the moved nodes.
     struct Carried {
@@ -234,6 +247,8 @@ void Document::moveNodes(Node& first, std::size_t count, Node& newParent, std::s
     for (const Carried& c : carried)
         *c.point = c.after ? pointAfter(*c.neighbour) : pointBefore(*c.neighbour);
     structureChanged();
+    if (recording())
+        history_->record(PrimitiveChange::moved(oldParent, from, newParent, index, count));
     if (observer_)
         observer_->nodesInserted(newParent, index, count);
 }
@@ -243,6 +258,9 @@ void Document::replaceText(CharacterData& node, std::size_t offset, std::size_t 
                            std::string_view data) {
     offset = std::min(offset, node.length());
     count = std::min(count, node.length() - offset);
+    if (recording())
+        history_->record(
+            PrimitiveChange::textReplaced(node, offset, data.size(), node.data_.substr(offset, count)));
     node.data_.replace(offset, count, data);
     fixRanges([&](BoundaryPoint& point) {
         if (point.node != &node)
@@ -261,6 +279,8 @@ Text& Document::splitText(Text& text, std::size_t offset) {
     offset = std::min(offset, text.length());
     Node& parent = *text.parent();
     const std::size_t index = text.index();
+    if (recording())
+        history_->record(PrimitiveChange::textSplit(text, offset));
     std::vector<std::unique_ptr<Node>> nodes;
     nodes.push_back(std::make_unique<Text>(*this, text.data_.substr(offset)));
     Text& tail = *nodes.back()->asText();
@@ -288,6 +308,8 @@ void Document::mergeWithNextText(Text& text) {
         return;
     const std::size_t nextIndex = next->index();
     const std::size_t joint = text.length();
+    if (recording())
+        history_->record(PrimitiveChange::textMerged(text, joint));
     text.data_ += next->data_;
     fixRanges([&](BoundaryPoint& point) {
         if (point.node == next)
@@ -311,13 +333,43 @@ void Document::setAttribute(Element& element, std::string_view name, std::string
         // HTML attribute names are lower case in the tree, as the parser would make them.
         std::string stored =
             element.elementNamespace() == Namespace::Html ? toLowerAscii(name) : std::string(name);
+        if (recording())
+            history_->record(
+                PrimitiveChange::attributeChanged(element, stored, std::nullopt, element.attributes_.size()));
         element.attributes_.push_back({stored, std::string(value)});
         it = element.attributes_.end() - 1;
     } else {
+        // Setting the value it has changes nothing, and leaves nothing to undo.
+        if (recording() && it->value != value)
+            history_->record(PrimitiveChange::attributeChanged(
+                element, it->name, it->value, static_cast<std::size_t>(it - element.attributes_.begin())));
         it->value = value;
     }
     if (observer_)
         observer_->attributeChanged(element, it->name);
+}
+
+// The attributes after the place leave and come back behind the new one, each step told as it happens, so
+// that an observer that can only append (the browser's DOM) ends with the same order.
+void Document::insertAttribute(Element& element, std::size_t position, std::string_view name,
+                               std::string_view value) {
+    position = std::min(position, element.attributes_.size());
+    if (recording())
+        history_->record(
+            PrimitiveChange::attributeChanged(element, std::string(name), std::nullopt, position));
+    const auto at = element.attributes_.begin() + static_cast<std::ptrdiff_t>(position);
+    std::vector<Attribute> after(at, element.attributes_.end());
+    element.attributes_.erase(at, element.attributes_.end());
+    if (observer_)
+        for (const Attribute& attribute : after)
+            observer_->attributeChanged(element, attribute.name);
+    element.attributes_.push_back({std::string(name), std::string(value)});
+    element.attributes_.insert(element.attributes_.end(), after.begin(), after.end());
+    if (observer_) {
+        observer_->attributeChanged(element, std::string(name));
+        for (const Attribute& attribute : after)
+            observer_->attributeChanged(element, attribute.name);
+    }
 }
 
 DomResult Document::removeAttribute(Element& element, std::string_view name) {
@@ -325,6 +377,9 @@ DomResult Document::removeAttribute(Element& element, std::string_view name) {
     if (it == element.attributes_.end())
         return DomResult::NothingToDo;
     const std::string stored = it->name;
+    if (recording())
+        history_->record(PrimitiveChange::attributeChanged(
+            element, stored, it->value, static_cast<std::size_t>(it - element.attributes_.begin())));
     element.attributes_.erase(it);
     if (observer_)
         observer_->attributeChanged(element, stored);

@@ -12,6 +12,7 @@ namespace pls::page {
 
 class CharacterData;
 class DocumentObserver;
+class EditHistory;
 class Element;
 class ElementRef;
 class Text;
@@ -51,6 +52,9 @@ public:
 
     Selection& selection() { return selection_; }
     void setObserver(DocumentObserver* observer) { observer_ = observer; }
+    // The history that records every primitive change from now on; null for none.
+    void setHistory(EditHistory* history) { history_ = history; }
+    EditHistory* history() const { return history_; }
 
     // Mutation primitives.
     void insertNodes(Node& parent, std::size_t index, std::vector<std::unique_ptr<Node>> nodes);
@@ -71,6 +75,11 @@ public:
 private:
     friend class TextRange;
     friend class ElementRef;
+    friend class PrimitiveChange;
+    // Puts an absent attribute back where it stood; only undo needs a place other than the end.
+    void insertAttribute(Element& element, std::size_t position, std::string_view name,
+                         std::string_view value);
+    bool recording() const;
     void attachRange(TextRange& range);
     void detachRange(TextRange& range);
     void attachElementRef(ElementRef& reference);
@@ -80,6 +89,7 @@ private:
     Element* findElement(const Node& under, std::string_view tag) const;
 
     DocumentObserver* observer_ = nullptr;
+    EditHistory* history_ = nullptr;
     std::vector<TextRange*> ranges_;
     std::vector<ElementRef*> elementRefs_;
     Selection selection_;

@@ -149,6 +149,31 @@ INSTANTIATE_TEST_SUITE_P(Themes, ThemesTest, testing::ValuesIn(kCases),
                              return std::string(info.param.name);
                          });
 
+using ThemeUndo = ThemesTest;
+
+// Hearts sets the background and the text colour and adds a picture: one Undo takes all of it back, and the
+// pictures copied into the project stay there.
+TEST_F(ThemeUndo, TheWholeThemeIsOneStepAndItsPicturesStay) {
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    const QByteArray before = page.Source();
+    const QString colourBefore = page.BodyFontColor();
+    window_.Menus().Item("mmtheme_1")->trigger();
+    const QByteArray after = page.Source();
+    ASSERT_TRUE(after.contains("heartpic") || after.contains("HEARTPIC")) << after.constData();
+
+    window_.Menus().Item("mUndo")->trigger();
+    EXPECT_EQ(page.Source(), before);
+    EXPECT_EQ(page.BodyFontColor(), colourBefore);
+    EXPECT_FALSE(page.CanUndo());
+    EXPECT_TRUE(FileExists(state_.ProjectFolder + "/heart.jpg"));
+    EXPECT_TRUE(FileExists(state_.ProjectFolder + "/hearttop.gif"));
+
+    window_.Menus().Item("mRedo")->trigger();
+    EXPECT_EQ(page.Source(), after);
+    EXPECT_EQ(page.BodyFontColor(), "#FF0080");
+}
+
 TEST(ThemeMenu, EveryThemeHasItsPictureAsIcon) {
     QTemporaryDir dir;
     AppState state(ProgramFolderWithSamples(dir));

@@ -12,10 +12,12 @@ public:
         page = ReadWholeFile(path).text;
     }
     QByteArray Source() const override { return page; }
+    void ForgetPages() override { ++pagesForgotten; }
 
     QString location;
     bool defaultsApplied = false;
     QByteArray page; // what the user sees, and edits
+    int pagesForgotten = 0;
 };
 
 // What a page file holds between its BODY tags: the program writes whole pages that declare their encoding
