@@ -31,7 +31,8 @@ inline std::map<QString, QByteArray> CardProjectFiles(const AppState& state) {
     files["unused.jpg"] = JpegBytes(FilledPicture(8, 8, Qt::red));
     files["wgcard.html"] = AddNextPageLink(
         state, state.ProjectFolder + "/wgcard.html",
-        R"(<HTML><HEAD><TITLE>For Ana</TITLE></HEAD><BODY BGCOLOR="#FFF4C0" TEXT="#203040" LINK="#C00000">)"
+        R"(<HTML><HEAD><TITLE>For Ana</TITLE></HEAD><BODY BGCOLOR="#FFF4C0" TEXT="#203040" LINK="#C00000" )"
+        R"(STYLE="font-size: small; font-family: Arial, Helvetica">)"
         R"(<P>Dear Ana,</P><FONT FACE="Comic Sans MS" SIZE=6 COLOR="#0000A0">)" +
             words + R"(</FONT><BR><IMG SRC="photo.jpg" WIDTH=160 HEIGHT=120></BODY></HTML>)",
         3);
@@ -44,9 +45,10 @@ inline std::map<QString, QByteArray> CardProjectFiles(const AppState& state) {
             R"(</TD><TD><IMG SRC="photo.jpg" WIDTH=80 HEIGHT=60></TD></TR></TABLE>)"
             R"(<FONT FACE="Times New Roman" SIZE=5>Page two</FONT></BODY></HTML>)",
         3);
-    files["Page3.html"] = R"(<HTML><HEAD><TITLE>Three</TITLE></HEAD><BODY BGCOLOR="#102040" TEXT="#FFFFFF" )"
-                          R"(STYLE="text-align: center"><FONT FACE="Tahoma" SIZE=7>The end )" +
-                          words + "</FONT></BODY></HTML>";
+    files["Page3.html"] =
+        R"(<HTML><HEAD><TITLE>Three</TITLE></HEAD><BODY BGCOLOR="#102040" TEXT="#FFFFFF" )"
+        R"(STYLE="text-align: center; font-size: small; font-family: Georgia"><FONT FACE="Tahoma" SIZE=7>The end )" +
+        words + "</FONT></BODY></HTML>";
     return files;
 }
 

@@ -72,7 +72,7 @@ TEST_F(SingleFileCardTest, CarriesEachPagesColoursToItsCell) {
     EXPECT_TRUE(card.contains("background-color:#FFF4C0;color:#203040;")) << card.toStdString();
     EXPECT_TRUE(card.contains("#page-1 a:link{color:#C00000}"));
     EXPECT_TRUE(card.contains("color:#006000;font-family: Verdana; font-size: large"));
-    EXPECT_TRUE(card.contains("background-color:#102040;color:#FFFFFF;text-align: center"));
+    EXPECT_TRUE(card.contains("background-color:#102040;color:#FFFFFF;text-align: center; font-size: small"));
 }
 
 TEST_F(SingleFileCardTest, LeavesTheProjectFolderAsItWas) {

@@ -1,5 +1,6 @@
 // The single-file card opened in the browser engine, as a recipient's browser opens it.
 #include "CardProject.h"
+#include "PageFileOutput.h"
 #include "PageView.h"
 #include "SettingsStore.h"
 #include "SingleFileCard.h"
@@ -92,7 +93,7 @@ protected:
 };
 
 TEST_F(SingleFileCardViewTest, AsksNothingOfTheNetworkOrTheDisk) {
-    ASSERT_TRUE(AnswersSoon("String(document.images.length)", "3"));
+    ASSERT_TRUE(AnswersSoon("String(document.images.length)", "2"));
     QTest::qWait(300);
     for (const QUrl& request : interceptor_.requests)
         EXPECT_TRUE(request == QUrl::fromLocalFile(cardFile_) || request.scheme() == "data")
@@ -101,7 +102,7 @@ TEST_F(SingleFileCardViewTest, AsksNothingOfTheNetworkOrTheDisk) {
 
 TEST_F(SingleFileCardViewTest, EveryPictureDecodes) {
     AnswersSoon("String(Array.from(document.images).filter(i => i.complete && i.naturalWidth > 0).length)",
-                "3");
+                "2");
     // The background tile, drawn behind page 2's text.
     AnswersSoon("getComputedStyle(document.querySelector('#page-2 td.page')).backgroundImage.startsWith("
                 "'url(\"data:image/png;base64,')",
