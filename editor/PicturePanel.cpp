@@ -127,11 +127,8 @@ void PicturePanel::MakeSmaller() {
     tSpec_[0]->setText(QString::number(made.width));
     tSpec_[1]->setText(QString::number(made.height));
     tSpec_[2]->setText(SizeInKb(target));
-    labSmaller_->setText(QString("Made smaller for sending: %1 before, %2 now (%3 x %4 pixels, JPEG). The "
-                                 "original file stays as it was.")
-                             .arg(SizeForPeople(made.bytesBefore), SizeForPeople(made.bytesAfter))
-                             .arg(made.width)
-                             .arg(made.height));
+    labSmaller_->setText("Made smaller for sending: " + SizeForPeople(made.bytesBefore) + " before, " +
+                         SizeForPeople(made.bytesAfter) + " now.");
     bSmaller_->setEnabled(false);
     context_.pics.ShowPicturePreview(target, reservedHeight_);
 }

@@ -293,11 +293,9 @@ TEST_P(HeavyPictureTest, PanelOffersAndMakesASmallerCopy) {
     if (c.smaller == Smaller::Made) {
         panel.bSmaller()->click();
         EXPECT_EQ(panel.TSpec(0)->text() + " x " + panel.TSpec(1)->text(), "1600 x 1200");
-        const QString said = panel.LabSmaller()->text();
-        EXPECT_TRUE(
-            said.startsWith("Made smaller for sending: " + SizeForPeople(c.bytes.size()) + " before, "))
-            << said.toStdString();
-        EXPECT_TRUE(said.contains(" now (1600 x 1200 pixels, JPEG)")) << said.toStdString();
+        const QString copy = panel.TPicPath()->text();
+        EXPECT_EQ(panel.LabSmaller()->text(), "Made smaller for sending: " + SizeForPeople(c.bytes.size()) +
+                                                  " before, " + SizeForPeople(FileSize(copy)) + " now.");
         EXPECT_FALSE(panel.bSmaller()->isEnabled());
     }
     panel.bOKPic(c.panel == Panel::Ok ? 0 : 1)->click();
