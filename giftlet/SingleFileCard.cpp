@@ -1,5 +1,6 @@
 #include "SingleFileCard.h"
 
+#include "ArrivalCheck.h"
 #include "Document.h"
 #include "Element.h"
 #include "GiftletContents.h"
@@ -10,6 +11,8 @@
 #include <QHash>
 #include <QMimeDatabase>
 #include <QUrl>
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -189,11 +192,6 @@ int CountPageFiles(const QString& projectFolder) {
     return count;
 }
 
-QString SizeText(qint64 bytes) {
-    return bytes < 1024 * 1024 ? QString::number(bytes / 1024) + " KB"
-                               : QString::number(double(bytes) / (1024 * 1024), 'f', 1) + " MB";
-}
-
 } // namespace
 
 QString CardPageId(int number) {
@@ -247,7 +245,7 @@ CardOutcome SaveSingleFileCard(const AppState& state, Dialogs& dialogs, QWidget*
         break;
     case CardResult::Written:
         dialogs.MessageBox("Single-file card saved:\n" + target +
-                               "\nSize of file is: " + SizeText(outcome.size) +
+                               "\nSize of file is: " + SizeForPeople(outcome.size) +
                                ".\nIt opens in any web browser, on phones too, and can be sent as an e-mail "
                                "attachment.",
                            MessageButtons::Ok, MessageIcon::Information);
