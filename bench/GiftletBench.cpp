@@ -1,7 +1,9 @@
 // Builds a Giftlet from a 20-page project with 40 JPEG and PNG pictures (about 20 MB, made here), and
-// archives the same folder with `zip -9 -X` for comparison. Prints seconds and sizes.
+// archives the same folder with `zip -9 -X` for comparison. Saves the same project as a single-file card
+// beside them. Prints seconds and sizes.
 #include "GiftletBuilder.h"
 #include "ModFileOps.h"
+#include "SingleFileCard.h"
 #include "ZipCardFolder.h"
 
 #include <QCoreApplication>
@@ -75,7 +77,16 @@ int main(int argc, char** argv) {
                 double(FolderBytes(state.ProjectFolder)) / 1e6);
 
     QElapsedTimer timer;
+    // First, while the project is as the user left it: the card only reads it.
     timer.start();
+    const CardOutcome card = WriteSingleFileCard(state, dir.filePath("out/card.html"));
+    const double cardSeconds = double(timer.nsecsElapsed()) / 1e9;
+    if (card.result != CardResult::Written) {
+        std::printf("single-file card failed\n");
+        return 1;
+    }
+
+    timer.restart();
     const GiftletOutcome built =
         GiftletBuilder(state, store).BuildGiftlet(dir.filePath("out"), "Greeting.exe");
     const double buildSeconds = double(timer.nsecsElapsed()) / 1e9;
@@ -107,6 +118,10 @@ int main(int argc, char** argv) {
     std::printf("ZipCardFolder alone: %.3f s, card.zip %lld bytes\n", zipCardSeconds,
                 static_cast<long long>(archiveBytes));
     std::printf("zip -9 -X:           %.3f s, %lld bytes\n", zipSeconds, static_cast<long long>(zipBytes));
+    std::printf("Single-file card:    %.3f s, %lld bytes\n", cardSeconds, static_cast<long long>(card.size));
+    std::printf("single-file card / card.zip: size %.3f (goal at most 1.4), time %.2f of the Giftlet build; "
+                "card seconds %.3f (goal under 2)\n",
+                double(card.size) / double(archiveBytes), cardSeconds / buildSeconds, cardSeconds);
     std::printf(
         "size ratio card.zip / zip -9: %.4f; time ratio build / zip -9: %.2f, ZipCardFolder / zip -9: %.2f\n",
         double(archiveBytes) / double(zipBytes), buildSeconds / zipSeconds, zipCardSeconds / zipSeconds);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ModPics.h"
 #include "PictureImport.h"
 #include "ToolContext.h"
 
 #include <QGroupBox>
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -20,6 +22,10 @@ public:
     // 0 width, 1 height, 2 size in KB.
     QLineEdit* TSpec(int index) const { return tSpec_[index]; }
     QPushButton* bOKPic(int index) const { return bOKPic_[index]; }
+    // Shown for a picture that is heavy to send: "Make it smaller for sending", and the sizes before and
+    // after.
+    QPushButton* bSmaller() const { return bSmaller_; }
+    QLabel* LabSmaller() const { return labSmaller_; }
 
     // Asks for a picture: PNG pictures go into the page at once, GIF and JPEG ones are previewed and wait for
     // OK. `reservedHeight` is what the preview leaves free at the bottom of the screen.
@@ -27,6 +33,10 @@ public:
 
 private:
     void OnOKPic(int index);
+    void OfferSmallerCopy(const QString& path, const ModPics::Figures& figures);
+    // A copy in the project folder, so the original file is never touched; Cancel takes it away again.
+    void MakeSmaller();
+    QString SmallCopyPath(const QString& source) const;
     void InsertPicture(const QString& path, const std::optional<TypedSize>& size);
     void TellNotAPicture(const QString& path);
 
@@ -34,4 +44,8 @@ private:
     QLineEdit* tPicPath_;
     std::array<QLineEdit*, 3> tSpec_{};
     std::array<QPushButton*, 2> bOKPic_{};
+    QPushButton* bSmaller_;
+    QLabel* labSmaller_;
+    QString smallCopy_;
+    int reservedHeight_ = 0;
 };

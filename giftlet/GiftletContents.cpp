@@ -1,5 +1,6 @@
 #include "GiftletContents.h"
 
+#include "GiftletResources.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "PageFileOutput.h"
@@ -99,6 +100,23 @@ void GatherGiftletContents(const AppState& state) {
         if (!used.contains(picture.toCaseFolded()))
             KillFile(state.ProjectFolder + "/" + picture);
     }
+}
+
+qint64 EstimatedGiftletSize(const AppState& state) {
+    const QStringList names = ListFiles(state.ProjectFolder, "");
+    QSet<QString> used;
+    for (const QString& name : names) {
+        if (IsPageFile(name))
+            for (const QString& picture : FixPictureRefs(state.ProjectFolder + "/" + name).pictures)
+                used.insert(picture.toCaseFolded());
+    }
+    qint64 size = kStubSize;
+    for (const QString& name : names) {
+        const bool dropped =
+            (IsPictureFile(name) && !used.contains(name.toCaseFolded())) || name == "card.zip";
+        size += dropped ? 0 : FileSize(state.ProjectFolder + "/" + name);
+    }
+    return size;
 }
 
 void MakeNamesWindowsSafe(const AppState& state) {

@@ -11,6 +11,10 @@
 // Rewrites the pages of `state.ProjectFolder` and deletes its unused pictures. Other files are left alone.
 void GatherGiftletContents(const AppState& state);
 
+// About how large the Giftlet of the project would be: the stub and every file that the packaged form keeps,
+// as it is (pictures hardly shrink in the archive). The folder is only read.
+qint64 EstimatedGiftletSize(const AppState& state);
+
 // `pageText` with the Next Page link inserted before "</BODY>" when the page (numbered by its file name) is
 // not the last of `pageCount` and does not hold the current link text already.
 QByteArray AddNextPageLink(const AppState& state, const QString& pageFile, const QByteArray& pageText,

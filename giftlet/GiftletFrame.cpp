@@ -1,5 +1,7 @@
 #include "GiftletFrame.h"
 
+#include "ArrivalCheck.h"
+#include "GiftletContents.h"
 #include "GiftletNames.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
@@ -46,6 +48,10 @@ GiftletFrame::GiftletFrame(AppState& state, SettingsStore& store, Dialogs& dialo
         bCreate_[i]->setToolTip(buttons[i].second);
         grid->addWidget(bCreate_[i], 5, i);
     }
+    labArrive_ = new QLabel(this);
+    labArrive_->setObjectName("LabArrive");
+    labArrive_->setWordWrap(true);
+    grid->addWidget(labArrive_, 6, 0, 1, 3);
     connect(bCreate_[0], &QPushButton::clicked, this, [this] { Guarded(&GiftletFrame::MakeGiftlet); });
     connect(bCreate_[1], &QPushButton::clicked, this,
             [this] { Guarded(&GiftletFrame::BrowseGiftletFolder); });
@@ -66,6 +72,7 @@ void GiftletFrame::Guarded(void (GiftletFrame::*command)()) {
 void GiftletFrame::Open() {
     tMakePath_->setText(state_.GiftletFolder);
     tMakeFileName_->setText(store_.read(SettingsStore::kSettings, "GreetName", kDefaultGiftletName));
+    labArrive_->setText(GiftletArrivalLine(EstimatedGiftletSize(state_)));
 }
 
 void GiftletFrame::MakeGiftlet() {

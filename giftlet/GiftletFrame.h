@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -24,6 +25,8 @@ public:
     QLineEdit* tMakePath() const { return tMakePath_; }
     QLineEdit* tMakeFileName() const { return tMakeFileName_; }
     QPushButton* bCreate(int index) const { return bCreate_[index]; }
+    // "Will it arrive?": the Giftlet's size and what mail services do with .exe files.
+    QLabel* LabArrive() const { return labArrive_; }
 
 signals:
     // Close was clicked: the host window hides.
@@ -46,4 +49,5 @@ private:
     QLineEdit* tMakePath_;
     QLineEdit* tMakeFileName_;
     std::array<QPushButton*, 3> bCreate_{};
+    QLabel* labArrive_;
 };

@@ -1,6 +1,7 @@
 #include "EmailFrame.h"
 
 #include "AddressLists.h"
+#include "ArrivalCheck.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "PageFileOutput.h"
@@ -86,6 +87,10 @@ EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dia
         connect(bEmail_[i], &QPushButton::clicked, this, [this, i] { Click(i); });
     }
     grid->addLayout(buttonRow, row, 3);
+    labArrive_ = new QLabel(this);
+    labArrive_->setObjectName("LabArrive");
+    labArrive_->setWordWrap(true);
+    grid->addWidget(labArrive_, row + 1, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     connect(&muc_, &MailUC::OnSendComplete, this, &EmailFrame::SendComplete);
@@ -94,6 +99,7 @@ EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dia
 void EmailFrame::Open() {
     LoadEmailFields();
     tStat_->clear();
+    labArrive_->setText(ArrivalLine());
     QString error;
     if (muc_.StartUp(error) != MailUC::kConnected)
         SetStatus(error + " ");
@@ -187,6 +193,19 @@ void EmailFrame::Send() {
 }
 
 QString EmailFrame::PrepareCurrentPage() {
+    return PrepareCurrentPage(muc_);
+}
+
+QString EmailFrame::ArrivalLine() const {
+    // Measured on a message of its own, so the control's message and its Save Copy stay as they were.
+    MailUC measured;
+    if (!PrepareCurrentPage(measured).isEmpty())
+        return {};
+    return EmailArrivalLine(measured.BuildMessageText(MailUC::Rendering::Smtp).size(),
+                            measured.HtmlBody().size());
+}
+
+QString EmailFrame::PrepareCurrentPage(MailUC& muc) const {
     if (!FileExists(state_.CurrentPageFile))
         return "Error. Current page file not found.";
     const RepairedPage page = FixPictureRefs(state_.CurrentPageFile);
@@ -195,7 +214,7 @@ QString EmailFrame::PrepareCurrentPage() {
     QStringList paths;
     for (const QString& name : page.pictures)
         paths.append(state_.ProjectFolder + "/" + name);
-    muc_.PrepareEmail(page.html, paths.join('*'));
+    muc.PrepareEmail(page.html, paths.join('*'));
     return {};
 }
 

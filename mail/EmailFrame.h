@@ -37,6 +37,8 @@ public:
     QLineEdit* TMail(int index) const { return tMail_[index]; }
     QLabel* TStat() const { return tStat_; }
     QPushButton* bEmail(int index) const { return bEmail_[index]; }
+    // "Will it arrive?": the message's size as sent against what mail services take.
+    QLabel* LabArrive() const { return labArrive_; }
 
 signals:
     // Close was clicked: the host window hides.
@@ -49,6 +51,8 @@ private:
     void Close();
     void SendComplete(bool success, const QString& message);
     void SetStatus(const QString& text);
+    QString PrepareCurrentPage(MailUC& muc) const;
+    QString ArrivalLine() const;
     static QStringList Entries(const QComboBox* box);
 
     const AppState& state_;
@@ -61,4 +65,5 @@ private:
     std::array<QLineEdit*, 6> tMail_{};
     QLabel* tStat_;
     std::array<QPushButton*, 3> bEmail_{};
+    QLabel* labArrive_;
 };

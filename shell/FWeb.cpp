@@ -15,6 +15,7 @@
 #include "ModSettings.h"
 #include "NumberedTexts.h"
 #include "PagePropertiesPanel.h"
+#include "SingleFileCard.h"
 #include "Themes.h"
 #include "ToolStrip.h"
 #include "WBUC.h"
@@ -115,6 +116,12 @@ void FWeb::ConnectCommands() {
         ShowCurrentPage();
     });
     on("mSavePageFil", [this] { Guarded([this] { workspace_->Output().SavePageAsHtmlFile(this); }); });
+    on("mSaveCardFil", [this] {
+        Guarded([this] {
+            if (workspace_->SaveCurrentPage())
+                SaveSingleFileCard(state_, dialogs_, this);
+        });
+    });
     on("mExit", [this] { close(); });
     on("mOpenProject", [this] { ToolPicture(2); });
     on("mSaveProject", [this] { Guarded([this] { SaveProject(); }); });

@@ -18,6 +18,7 @@ constexpr Row kBar[] = {
     {"mFile", "mOpenFile", "&Open HTML File"},
     {"mFile", "mLineF2", "-"},
     {"mFile", "mSavePageFil", "&Save Current Page as HTML File"},
+    {"mFile", "mSaveCardFil", "Save as Single-File &Card..."},
     {"mFile", "mline2", "-"},
     {"mFile", "mExit", "E&xit"},
     {"", "mPage", "&Page"},

@@ -1,6 +1,7 @@
 #include "FTools.h"
 
 #include "AppState.h"
+#include "ArrivalCheck.h"
 #include "Document.h"
 #include "Element.h"
 #include "FileSizeLimit.h"
@@ -259,6 +260,96 @@ TEST_F(FToolsTest, PictureAlreadyInTheProjectStaysInPlace) {
     EXPECT_EQ(ReadWholeFile(inProject).text, kJpeg);
     EXPECT_TRUE(Body().contains(R"(<IMG SRC="rose.jpg")"));
 }
+
+// A picture too heavy to send as it is: the panel offers a lighter copy, and the original stays untouched.
+enum class Smaller { NotOffered, Offered, Made };
+
+struct HeavyCase {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+    Smaller smaller;
+    Panel panel;
+    const char* expectedImg; // "" when nothing may be inserted
+    QStringList expectedFiles;
+};
+
+class HeavyPictureTest : public FToolsTest, public testing::WithParamInterface<HeavyCase> {};
+
+TEST_P(HeavyPictureTest, PanelOffersAndMakesASmallerCopy) {
+    const HeavyCase& c = GetParam();
+    Load(kPage);
+    const QString original = Picture(c.file, c.bytes);
+    dialogs_.Answer(original);
+    tools_.InsertPictureFromFile(&main_, kReserved);
+    PicturePanel& panel = tools_.Picture();
+    ASSERT_TRUE(tools_.isVisible()) << "a heavy picture, PNG too, waits in the panel";
+    EXPECT_EQ(panel.bSmaller()->isHidden(), c.smaller == Smaller::NotOffered);
+    EXPECT_EQ(panel.bSmaller()->text(), "Make it smaller for sending");
+    if (c.smaller != Smaller::NotOffered) {
+        EXPECT_TRUE(panel.LabSmaller()->text().startsWith("Heavy to send: 4000 x 3000 pixels, "))
+            << panel.LabSmaller()->text().toStdString();
+    }
+    if (c.smaller == Smaller::Made) {
+        panel.bSmaller()->click();
+        EXPECT_EQ(panel.TSpec(0)->text() + " x " + panel.TSpec(1)->text(), "1600 x 1200");
+        const QString copy = panel.TPicPath()->text();
+        EXPECT_EQ(panel.LabSmaller()->text(), "Made smaller for sending: " + SizeForPeople(c.bytes.size()) +
+                                                  " before, " + SizeForPeople(FileSize(copy)) + " now.");
+        EXPECT_FALSE(panel.bSmaller()->isEnabled());
+    }
+    panel.bOKPic(c.panel == Panel::Ok ? 0 : 1)->click();
+    if (*c.expectedImg)
+        EXPECT_TRUE(Body().contains(QString::fromUtf8(c.expectedImg))) << Body().toStdString();
+    else
+        EXPECT_FALSE(Body().contains("<IMG")) << Body().toStdString();
+    EXPECT_EQ(ProjectPictures(), c.expectedFiles);
+    EXPECT_EQ(ReadWholeFile(original).text, c.bytes) << "the original file is never touched";
+}
+
+const QByteArray kHeavyJpeg = JpegBytes(PositionPicture(4000, 3000));
+const QByteArray kHeavyPng = [] {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PositionPicture(4000, 3000).save(&buffer, "PNG");
+    return bytes;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, HeavyPictureTest,
+    testing::Values(
+        HeavyCase{"SmallerCopyAdded",
+                  "Big Photo.jpg",
+                  kHeavyJpeg,
+                  Smaller::Made,
+                  Panel::Ok,
+                  R"(<IMG SRC="Big_Photo_small.jpg" WIDTH="1600" HEIGHT="1200">)",
+                  {"Big_Photo_small.jpg"}},
+        HeavyCase{"SmallerCopyOfAPngIsAJpeg",
+                  "scan.png",
+                  kHeavyPng,
+                  Smaller::Made,
+                  Panel::Ok,
+                  R"(<IMG SRC="scan_small.jpg" WIDTH="1600" HEIGHT="1200">)",
+                  {"scan_small.jpg"}},
+        HeavyCase{
+            "CancelTakesTheCopyAway", "Big Photo.jpg", kHeavyJpeg, Smaller::Made, Panel::Cancel, "", {}},
+        HeavyCase{"OriginalAddedWhenNotMadeSmaller",
+                  "Big Photo.jpg",
+                  kHeavyJpeg,
+                  Smaller::Offered,
+                  Panel::Ok,
+                  R"(<IMG SRC="Big_Photo.jpg" WIDTH="4000" HEIGHT="3000">)",
+                  {"Big_Photo.jpg"}},
+        HeavyCase{"LightPictureGetsNoOffer",
+                  "rose.jpg",
+                  kJpeg,
+                  Smaller::NotOffered,
+                  Panel::Ok,
+                  R"(<IMG SRC="rose.jpg" WIDTH="40" HEIGHT="30">)",
+                  {"rose.jpg"}}),
+    [](const testing::TestParamInfo<HeavyCase>& info) { return std::string(info.param.name); });
 
 struct AlignCase {
     const char* name;

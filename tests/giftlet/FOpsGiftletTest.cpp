@@ -1,9 +1,12 @@
+#include "GiftletFrame.h"
 #include "GiftletNames.h"
 #include "GiftletWindowFixture.h"
 #include "NumberedTexts.h"
 
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QLabel>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <functional>
 
@@ -26,6 +29,28 @@ TEST_F(FOpsGiftlet, ShowsTheGiftletFolderAndTheLastName) {
     EXPECT_FALSE(ops_.findChild<QGroupBox*>("FrOps_1")->isVisible());
     EXPECT_EQ(ops_.tMakePath()->text(), state_.GiftletFolder);
     EXPECT_EQ(ops_.tMakeFileName()->text(), "Birthday.exe");
+}
+
+TEST_F(FOpsGiftlet, TellsBeforeBuildingHowLargeTheGiftletWillBeAndWhyExeFilesMayNotArrive) {
+    // A photo the page shows, which barely shrinks in the archive, and one no page shows, which is dropped.
+    QByteArray photo(300 * 1024, '\0');
+    QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(photo.data()), photo.size() / 4);
+    WriteTextFile(Project("photo.jpg"), photo);
+    WriteTextFile(Project("unused.jpg"), QByteArray(200 * 1024, 'u'));
+    WriteTextFile(Project("wgcard.html"), R"(<BODY>One<IMG SRC="photo.jpg"></BODY>)");
+    // 77,824 bytes of stub, the photo and the page.
+    const qint64 told = 77824 + photo.size() + FileSize(Project("wgcard.html"));
+    ops_.ShowGiftletWindow();
+    const QString line = ops_.GiftletWindow().LabArrive()->text();
+    EXPECT_TRUE(
+        line.startsWith("Will it arrive? This Giftlet will be about 376 KB. Many mail services refuse "
+                        ".exe files"))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains("save a single-file card")) << line.toStdString();
+
+    ops_.bCreate(0)->click();
+    EXPECT_NEAR(double(FileSize(Out("Greeting.exe"))), double(told), told / 100.0)
+        << "the size told is the size built";
 }
 
 struct NameCase {

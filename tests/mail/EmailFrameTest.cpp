@@ -62,6 +62,56 @@ protected:
     EmailFrame* frame_;
 };
 
+// "Will it arrive?" as the window opens: the message's size as sent against the mail services' limits.
+struct ArrivalCase {
+    const char* name;
+    QByteArray body;     // of the page
+    qint64 pictureBytes; // of its one picture; 0 for none
+    QStringList said;    // parts the line must hold
+    QStringList notSaid; // parts it must not hold
+};
+
+class EmailArrival : public EmailWindow, public testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(EmailArrival, TellsBeforeSendingWhetherItWillArrive) {
+    const ArrivalCase& c = GetParam();
+    QByteArray page = "<HTML><BODY>" + c.body;
+    if (c.pictureBytes > 0) {
+        QFile picture(state_.ProjectFolder + "/big.jpg");
+        picture.open(QIODevice::WriteOnly);
+        picture.write(QByteArray(c.pictureBytes, 'x'));
+        page += R"(<IMG SRC="big.jpg">)";
+    }
+    WriteTextFile(state_.CurrentPageFile, page + "</BODY></HTML>");
+    frame_->Open();
+    const QString line = frame_->LabArrive()->text();
+    EXPECT_TRUE(line.startsWith("Will it arrive? This e-mail is ")) << line.toStdString();
+    for (const QString& part : c.said)
+        EXPECT_TRUE(line.contains(part)) << line.toStdString();
+    for (const QString& part : c.notSaid)
+        EXPECT_FALSE(line.contains(part)) << line.toStdString();
+    EXPECT_FALSE(frame_->MUC().EmailAvailable()) << "measuring prepares no message to save";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EmailArrival,
+    testing::Values(
+        ArrivalCase{"SmallPageArrives", "Grüße 🎂", 0, {"within the 25 MB"}, {"102 KB", "smaller"}},
+        // 19.5 MB of picture grow by a third in base64: more than 25 MB as sent.
+        ArrivalCase{"LargePictureIsTooMuch",
+                    "Grüße",
+                    19'500'000,
+                    {"more than the 25 MB", "Make it smaller for sending"},
+                    {"within"}},
+        ArrivalCase{
+            "PictureOfThreeQuartersArrives", "Grüße", 15'000'000, {"within the 25 MB"}, {"more than"}},
+        ArrivalCase{"LongPageIsClippedByWebmail",
+                    QByteArray("<P>Happy birthday, dear friend!</P>").repeated(3500),
+                    0,
+                    {"within the 25 MB", "more than the 102 KB", "shorten the page"},
+                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EmailWindow, OpensWithEmptyFieldsWithoutSettings) {
     EXPECT_EQ(frame_->title(), "  Send Page as HTML Email  ");
     EXPECT_EQ(frame_->ComboMail(1)->currentText(), "");

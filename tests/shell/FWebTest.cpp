@@ -1077,6 +1077,19 @@ TEST_F(FWebTest, RefreshKeepsTheTypingAndSaveAsHtmlFileWritesThePage) {
     EXPECT_TRUE(ReadWholeFile(target).text.contains("hi</BODY>"));
 }
 
+// File > Save as Single-File Card saves the page being typed first, so the card holds what the user sees.
+TEST_F(FWebTest, SaveAsSingleFileCardHoldsTheTypedPage) {
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+    const QString target = dir_.filePath("Karte für Ana.html");
+    dialogs_.Answer(target);
+    Trigger("mSaveCardFil");
+    const QByteArray card = ReadWholeFile(target).text;
+    EXPECT_TRUE(card.contains("hi</TD>")) << card.toStdString();
+    ASSERT_FALSE(dialogs_.asked().empty());
+    EXPECT_TRUE(dialogs_.asked().back().text.startsWith("Single-file card saved:\n" + target))
+        << dialogs_.asked().back().text.toStdString();
+}
+
 // File > Exit quits as the close box does: it asks first, and Cancel keeps the program running.
 TEST_F(FWebTest, ExitAsksAsTheCloseBoxDoes) {
     window_.show();

@@ -1,0 +1,264 @@
+#include "SingleFileCard.h"
+
+#include "ArrivalCheck.h"
+#include "Document.h"
+#include "Element.h"
+#include "GiftletContents.h"
+#include "InlineStyle.h"
+#include "ModFileOps.h"
+#include "PageFileOutput.h"
+
+#include <QHash>
+#include <QMimeDatabase>
+#include <QUrl>
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace {
+
+using pls::page::Document;
+using pls::page::Element;
+
+// Nothing the card shows may come from outside it, and no script of a page runs (the editor runs none
+// either); a browser that follows this never asks the network or the disk for anything.
+constexpr const char* kPolicy =
+    "default-src 'none'; img-src data:; media-src data:; style-src 'unsafe-inline'; font-src data:";
+
+// Each page is exactly one window high, so a Next Page link shows the next page and nothing of the one
+// before. The document's own scroll bar is hidden, so that a page is as wide as in the editor's view.
+constexpr const char* kCardStyle =
+    "html{scrollbar-width:none}html::-webkit-scrollbar,body::-webkit-scrollbar{display:none}"
+    "body{margin:0;padding:0}"
+    "table.page{width:100%;height:100vh;border:0;border-collapse:collapse;border-spacing:0}"
+    "td.page{vertical-align:top;padding:8px}"
+    "p.made{margin:0;padding:12px;font:12px sans-serif;text-align:center;color:#777;background:#fff}";
+
+// The faces of the font boxes where the recipient has them, else the free look-alikes that the editor shows.
+constexpr const char* kLookAlikes[][3] = {
+    {"Comic Sans MS", "Comic Neue Regular", "Comic Neue Bold"},
+    {"Verdana", "DejaVu Sans", "DejaVu Sans Bold"},
+    {"Tahoma", "DejaVu Sans", "DejaVu Sans Bold"},
+};
+
+QByteArray FontFaces() {
+    QByteArray css;
+    for (const auto& face : kLookAlikes) {
+        for (int bold = 0; bold < 2; ++bold)
+            css += QByteArray("@font-face{font-family:\"") + face[0] + "\";src:local(\"" + face[0] +
+                   (bold ? " Bold" : "") + "\"),local(\"" + face[1 + bold] +
+                   "\");font-weight:" + (bold ? "bold" : "normal") + "}";
+    }
+    return css;
+}
+
+QByteArray Escaped(const std::string& text) {
+    return QString::fromStdString(text).toHtmlEscaped().toUtf8();
+}
+
+// A colour as a style sheet takes it: the page's "FF0000" needs its "#"; anything but letters, digits and "#"
+// is dropped, so a value cannot reach past its declaration.
+std::string CssColour(const std::string& value) {
+    std::string colour;
+    for (char c : value)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '#')
+            colour += c;
+    const bool bareHex = colour.size() == 6 && std::all_of(colour.begin(), colour.end(), [](char c) {
+                             return std::isxdigit(static_cast<unsigned char>(c));
+                         });
+    return bareHex ? "#" + colour : colour;
+}
+
+// The project's pictures (and other files a page names) as data: addresses, each file read once.
+class EmbeddedFiles {
+public:
+    explicit EmbeddedFiles(const QString& folder) : folder_(folder) {}
+
+    // "" when the reference names no file of the project folder.
+    QByteArray DataUrl(const std::string& reference) {
+        QString name = QString::fromStdString(reference);
+        name = name.mid(name.lastIndexOf('/') + 1);
+        for (const QString& candidate : {name, QUrl::fromPercentEncoding(name.toUtf8())}) {
+            const auto known = urls_.constFind(candidate);
+            if (known != urls_.constEnd())
+                return *known;
+            const FileText file = ReadWholeFile(folder_ + '/' + candidate);
+            if (file.missing || candidate.isEmpty())
+                continue;
+            const QByteArray type =
+                mimeTypes_.mimeTypeForFileNameAndData(candidate, file.text).name().toUtf8();
+            return urls_[candidate] = "data:" + type + ";base64," + file.text.toBase64();
+        }
+        return {};
+    }
+
+private:
+    QString folder_;
+    QMimeDatabase mimeTypes_;
+    QHash<QString, QByteArray> urls_;
+};
+
+// Every reference to a file becomes the file itself; one that names no file of the project is dropped, so
+// nothing is asked of the network or the disk.
+void EmbedReferences(Document& page, EmbeddedFiles& files) {
+    const std::vector<Element*> elements = page.allElements();
+    for (Element* element : elements) {
+        for (const char* attribute : {"src", "background"}) {
+            const std::optional<std::string> reference = element->attribute(attribute);
+            if (!reference || reference->empty() || reference->rfind("data:", 0) == 0)
+                continue;
+            const QByteArray url = files.DataUrl(*reference);
+            if (url.isEmpty())
+                page.removeAttribute(*element, attribute);
+            else
+                page.setAttribute(*element, attribute, url.toStdString());
+        }
+    }
+}
+
+// Links to a page of the project jump to that page inside the card.
+void LinkPagesInside(Document& page, int pageCount) {
+    const std::vector<Element*> elements = page.allElements();
+    for (Element* element : elements) {
+        if (!element->hasTag("A"))
+            continue;
+        const QString target = QString::fromStdString(element->attributeOrEmpty("href"));
+        for (int number = 1; number <= pageCount; ++number) {
+            if (target.compare(PageFileName(number), Qt::CaseInsensitive) == 0)
+                page.setAttribute(*element, "href", ("#" + CardPageId(number)).toStdString());
+        }
+    }
+}
+
+// The body's look moves to the page's cell: its colours, background picture, font, alignment and margin.
+QByteArray CellStyle(const Element& body) {
+    pls::page::InlineStyle style(body.attributeOrEmpty("style"));
+    const std::string margin = style.value("margin");
+    style.setValue("margin", "");
+    std::string css = margin.empty() ? std::string() : "padding:" + margin + ";";
+    if (const std::string colour = CssColour(body.attributeOrEmpty("bgcolor")); !colour.empty())
+        css += "background-color:" + colour + ";";
+    if (const std::string picture = body.attributeOrEmpty("background"); picture.rfind("data:", 0) == 0)
+        css += "background-image:url(" + picture + ");";
+    if (const std::string colour = CssColour(body.attributeOrEmpty("text")); !colour.empty())
+        css += "color:" + colour + ";";
+    return Escaped(css + style.text());
+}
+
+QByteArray LinkColours(const Element& body, int number) {
+    QByteArray css;
+    const std::pair<const char*, const char*> states[] = {
+        {"link", ":link"}, {"vlink", ":visited"}, {"alink", ":active"}};
+    for (const auto& [attribute, state] : states) {
+        const std::string colour = CssColour(body.attributeOrEmpty(attribute));
+        if (!colour.empty())
+            css += "#" + CardPageId(number).toUtf8() + " a" + state + "{color:" + colour.c_str() + "}";
+    }
+    return css;
+}
+
+struct CardPage {
+    QByteArray table;
+    QByteArray css;
+    std::string title;
+};
+
+std::optional<CardPage> MakeCardPage(const AppState& state, int number, int pageCount, EmbeddedFiles& files) {
+    const QString pageFile = state.ProjectFolder + '/' + PageFileName(number);
+    const RepairedPage repaired = FixPictureRefs(pageFile);
+    if (repaired.html.isEmpty())
+        return std::nullopt;
+    const QByteArray linked = AddNextPageLink(state, pageFile, repaired.html, pageCount);
+    const auto page = Document::parse(std::string_view(linked.constData(), std::size_t(linked.size())));
+    const Element* body = page->body();
+    if (!body)
+        return std::nullopt;
+    EmbedReferences(*page, files);
+    LinkPagesInside(*page, pageCount);
+    const QByteArray id = CardPageId(number).toUtf8();
+    CardPage card;
+    card.table = "<TABLE CLASS=\"page\" ID=\"" + id + "\"><TR><TD CLASS=\"page\" STYLE=\"" +
+                 CellStyle(*body) + "\">" + QByteArray::fromStdString(body->innerHtml()) +
+                 "</TD></TR></TABLE>\n";
+    card.css = LinkColours(*body, number);
+    card.title = page->title();
+    return card;
+}
+
+int CountPageFiles(const QString& projectFolder) {
+    int count = 0;
+    while (FileExists(projectFolder + '/' + PageFileName(count + 1)))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+QString CardPageId(int number) {
+    return QStringLiteral("page-%1").arg(number);
+}
+
+QByteArray SingleFileCardHtml(const AppState& state) {
+    const int pageCount = CountPageFiles(state.ProjectFolder);
+    EmbeddedFiles files(state.ProjectFolder);
+    QByteArray tables;
+    QByteArray css = QByteArray(kCardStyle) + FontFaces();
+    std::string title;
+    for (int number = 1; number <= pageCount; ++number) {
+        const std::optional<CardPage> page = MakeCardPage(state, number, pageCount, files);
+        if (!page)
+            continue;
+        tables += page->table;
+        css += page->css;
+        if (title.empty())
+            title = page->title;
+    }
+    if (tables.isEmpty())
+        return {};
+    // No doctype: the pages render in quirks mode in the editor, and so they do here.
+    return "<HTML><HEAD>\n<META CHARSET=\"utf-8\">\n<META HTTP-EQUIV=\"Content-Security-Policy\" CONTENT=\"" +
+           QByteArray(kPolicy) + "\">\n<META NAME=\"generator\" CONTENT=\"Pageloft Studio\">\n<TITLE>" +
+           Escaped(title) + "</TITLE>\n<STYLE>" + css + "</STYLE>\n</HEAD><BODY>\n" + tables +
+           "<P CLASS=\"made\">This card was made with Pageloft Studio.</P>\n</BODY></HTML>\n";
+}
+
+CardOutcome WriteSingleFileCard(const AppState& state, const QString& target) {
+    const QByteArray html = SingleFileCardHtml(state);
+    if (html.isEmpty())
+        return {CardResult::NoPages};
+    if (!WriteTextFile(target, html))
+        return {CardResult::WriteFailed};
+    return {CardResult::Written, html.size()};
+}
+
+CardOutcome SaveSingleFileCard(const AppState& state, Dialogs& dialogs, QWidget* owner) {
+    const QString target =
+        dialogs.SaveFileDialog(owner, "Save as Single-File Card", "Web page(*.html)", "*.html", "html");
+    if (target.isEmpty())
+        return {CardResult::Cancelled};
+    if (FileExists(target) && dialogs.MessageBox("File exists. Replace it?", MessageButtons::OkCancel,
+                                                 MessageIcon::Question) != MessageAnswer::Ok)
+        return {CardResult::Cancelled};
+    const CardOutcome outcome = WriteSingleFileCard(state, target);
+    switch (outcome.result) {
+    case CardResult::Cancelled:
+        break;
+    case CardResult::Written:
+        dialogs.MessageBox("Single-file card saved:\n" + target +
+                               "\nSize of file is: " + SizeForPeople(outcome.size) +
+                               ".\nIt opens in any web browser, on phones too, and can be sent as an e-mail "
+                               "attachment.",
+                           MessageButtons::Ok, MessageIcon::Information);
+        break;
+    case CardResult::NoPages:
+        dialogs.MessageBox("The project has no page that could be read, so no card was saved.",
+                           MessageButtons::Ok, MessageIcon::Information);
+        break;
+    case CardResult::WriteFailed:
+        dialogs.MessageBox("The card could not be written to " + target +
+                               ". Nothing was changed there; choose another folder or make room on the disk.",
+                           MessageButtons::Ok, MessageIcon::Warning);
+        break;
+    }
+    return outcome;
+}
