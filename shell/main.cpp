@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     const BrowserSandbox sandbox = PrepareBrowserSandbox();
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pageloft Studio");
     QGuiApplication::setDesktopFileName("org.pageloft.studio");
+    QIcon icon;
+    for (const char* size : {"48", "256"})
+        icon.addFile(QString(":/desktop/icon/%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     if (sandbox == BrowserSandbox::CannotStart) {
         // Said on the error output too, for a start from a terminal or without a desktop.
         qCritical().noquote() << SandboxCannotStartText();
