@@ -161,6 +161,31 @@ private:
     bool made_ = false;
 };
 
+// A file where the data folder would go is the user's: it is named in the message and left as it is.
+TEST_F(InstalledProgramTest, SaysSoWhenTheDataFolderCannotBeMade) {
+    const QString home = root_->filePath("filehome");
+    const QString data = home + "/.local/share/PageloftStudio";
+    EnsureFolder(home + "/.local/share");
+    WriteTextFile(data, "a file of the user's");
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env;
+    env.insert("HOME", home);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    program.setProcessEnvironment(env);
+    program.start(Installed("bin/kvpls"), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QByteArray output;
+    const QByteArray message = "Pageloft Studio cannot write to its data folder " + data.toUtf8();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (output += program.readAll()).contains(message) || program.state() == QProcess::NotRunning, 60000);
+    program.kill();
+    program.waitForFinished(10000);
+    EXPECT_TRUE(output.contains(message)) << output.toStdString();
+    EXPECT_EQ(ReadWholeFile(data).text, "a file of the user's");
+}
+
 // A program that cannot start its sandbox is told apart from one that shows an empty page by its message.
 TEST_F(InstalledProgramTest, SaysSoWhenTheBrowserSandboxCannotStart) {
     if (geteuid() != 0)
