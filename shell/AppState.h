@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppFolders.h"
+
 #include <QSize>
 #include <QString>
 #include <array>
@@ -21,11 +23,16 @@ struct IconChoice {
 
 // The one process-wide record of the program's state, made at start-up and alive until the end.
 struct AppState {
+    explicit AppState(const AppFolders& folders)
+        : ProgramFolder(folders.DataFolder), ShareFolder(folders.ShareFolder),
+          ProjectFolder(ProgramFolder + "/card"), WorkFolder(ProjectFolder), IconsFolder(ProgramFolder + "/icons"),
+          CurrentPageFile(WorkFolder + "/wgcard.html") {}
+    // A program folder of the build tree, holding both what ships and what the program writes.
     explicit AppState(const QString& programFolder)
-        : ProgramFolder(programFolder), ProjectFolder(programFolder + "/card"), WorkFolder(ProjectFolder),
-          IconsFolder(programFolder + "/icons"), CurrentPageFile(WorkFolder + "/wgcard.html") {}
+        : AppState(AppFolders{AppFolders::Layout::BuildTree, programFolder, programFolder}) {}
 
-    QString ProgramFolder;
+    QString ProgramFolder; // where the program keeps what it writes (AppFolders::DataFolder)
+    QString ShareFolder;   // what ships with the program, read only
     QString ProjectFolder;
     QString WorkFolder;
     QString IconsFolder; // the custom Giftlet icons

@@ -287,7 +287,7 @@ void FWeb::ShowSplash() {
 }
 
 void FWeb::OpenHelp() {
-    OpenHelpFile(state_.ProgramFolder, dialogs_,
+    OpenHelpFile(state_.ShareFolder, dialogs_,
                  [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 

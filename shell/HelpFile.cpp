@@ -4,8 +4,8 @@
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 
-void OpenHelpFile(const QString& programFolder, Dialogs& dialogs, const OpenWithDesktop& open) {
-    const QString path = programFolder + "/pls2.html";
+void OpenHelpFile(const QString& shareFolder, Dialogs& dialogs, const OpenWithDesktop& open) {
+    const QString path = shareFolder + "/pls2.html";
     if (!FileExists(path)) {
         dialogs.MessageBox(QString::fromUtf8(NumberedText(145)), MessageButtons::Ok,
                            MessageIcon::Information);

@@ -11,15 +11,16 @@
 
 namespace {
 
-QString ProgramFolderNotWritableText(const QString& folder) {
-    return "Pageloft Studio cannot write to its program folder " + folder +
+QString FolderNotWritableText(const AppFolders& folders) {
+    return "Pageloft Studio cannot write to its " + folders.DataFolderName() + " " + folders.DataFolder +
            ". It needs to keep your work there. Make the folder writable, then start Pageloft Studio again.";
 }
 
 } // namespace
 
 int StartProgram() {
-    AppState state(QApplication::applicationDirPath());
+    const AppFolders folders = AppFolders::ForThisProgram();
+    AppState state(folders);
     QtDialogs dialogs;
     SingleInstance instance(state.ProgramFolder);
     switch (instance.Acquire()) {
@@ -30,9 +31,9 @@ int StartProgram() {
     case InstanceResult::FolderNotWritable:
         // Nothing the user makes could be kept there. Said on the error output too, for a start without a
         // desktop to show the message on.
-        qCritical().noquote() << ProgramFolderNotWritableText(state.ProgramFolder);
-        dialogs.MessageBox(ProgramFolderNotWritableText(state.ProgramFolder), MessageButtons::Ok,
-                           MessageIcon::Critical, kProgramTitle);
+        qCritical().noquote() << FolderNotWritableText(folders);
+        dialogs.MessageBox(FolderNotWritableText(folders), MessageButtons::Ok, MessageIcon::Critical,
+                           kProgramTitle);
         return 1;
     }
 

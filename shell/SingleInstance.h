@@ -5,16 +5,17 @@
 
 enum class InstanceResult { Acquired, AnotherRuns, FolderNotWritable };
 
-// Holds the program folder's lock while the program runs, so a second start can tell that one is running. A
+// Holds the data folder's lock while the program runs, so a second start can tell that one is running. A
 // lock left by a process that died is taken over.
 class SingleInstance {
 public:
-    explicit SingleInstance(const QString& programFolder);
+    explicit SingleInstance(const QString& dataFolder);
 
-    // AnotherRuns when another running instance holds the lock; FolderNotWritable when no lock can be made
-    // there at all.
+    // Makes the data folder when it is missing. AnotherRuns when another running instance holds the lock;
+    // FolderNotWritable when no lock can be made there at all.
     InstanceResult Acquire();
 
 private:
+    QString folder_;
     QLockFile lock_;
 };

@@ -55,7 +55,7 @@ Themes::Themes(const AppState& state, WBUC& page, Dialogs& dialogs, Swatch& body
     : state_(state), page_(page), dialogs_(dialogs), bodyColorSwatch_(bodyColorSwatch) {}
 
 QString Themes::SamplesFolder() const {
-    return state_.ProgramFolder + "/samples/";
+    return state_.ShareFolder + "/samples/";
 }
 
 void Themes::CopyIntoProject(const QString& picture) const {

@@ -1,18 +1,29 @@
+#include "BrowserSandbox.h"
 #include "ModMain.h"
 #include "PageScheme.h"
+#include "QtDialogs.h"
 
 #include <QApplication>
-
-#include <unistd.h>
+#include <QDebug>
+#include <QIcon>
 
 int main(int argc, char** argv) {
-    // The browser engine's own sandbox refuses to start for the superuser; the page is offline and its scripts
-    // are off, so it runs without it there.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const BrowserSandbox sandbox = PrepareBrowserSandbox();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     PageScheme::Register();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pageloft Studio");
+    QGuiApplication::setDesktopFileName("org.pageloft.studio");
+    QIcon icon;
+    for (const char* size : {"48", "256"})
+        icon.addFile(QString(":/desktop/icon/%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    if (sandbox == BrowserSandbox::CannotStart) {
+        // Said on the error output too, for a start from a terminal or without a desktop.
+        qCritical().noquote() << SandboxCannotStartText();
+        QtDialogs().MessageBox(SandboxCannotStartText(), MessageButtons::Ok, MessageIcon::Critical,
+                               kProgramTitle);
+        return 1;
+    }
     return StartProgram();
 }

@@ -10,6 +10,7 @@ packages=(
   wine wine32:i386 wine64
   libgtest-dev xvfb python3-aiosmtpd openssl dbus-daemon gnome-keyring
   clang libarchive-tools zip imagemagick
+  desktop-file-utils appstream dpkg-dev file
   fonts-liberation2 fonts-dejavu fonts-comic-neue fonts-noto-color-emoji
 )
 

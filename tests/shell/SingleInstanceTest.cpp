@@ -24,8 +24,17 @@ TEST(SingleInstanceTest, LockThatCannotBeMadeIsNoOtherInstance) {
     SingleInstance instance(dir.path());
     EXPECT_EQ(instance.Acquire(), InstanceResult::FolderNotWritable);
 
-    SingleInstance missing(dir.filePath("no such folder"));
-    EXPECT_EQ(missing.Acquire(), InstanceResult::FolderNotWritable);
+    WriteTextFile(dir.filePath("file"), "x");
+    SingleInstance belowAFile(dir.filePath("file/data"));
+    EXPECT_EQ(belowAFile.Acquire(), InstanceResult::FolderNotWritable);
+}
+
+// An installed program's data folder does not exist before its first start.
+TEST(SingleInstanceTest, MissingDataFolderIsMade) {
+    QTemporaryDir dir;
+    SingleInstance instance(dir.filePath("share/PageloftStudio"));
+    EXPECT_EQ(instance.Acquire(), InstanceResult::Acquired);
+    EXPECT_TRUE(FileExists(dir.filePath("share/PageloftStudio/kvpls.lock")));
 }
 
 } // namespace
