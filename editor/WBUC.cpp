@@ -374,6 +374,11 @@ void WBUC::PutBack(const std::optional<EditMarks>& marks) {
     PutMarks(edit_, *marks);
     ReadPageDefaults();
     binding_->ShowSelection();
+    // The caret mark shows where typing goes next: where the step left the caret, or nowhere.
+    if (HasCurrentTextRange())
+        MeasureCaret([this](int left, int top) { emit CaretMoved(left, top); });
+    else
+        emit CaretMoved(-1, -1);
 }
 
 std::unique_ptr<StepScope> WBUC::OneStep() {

@@ -156,7 +156,7 @@ signals:
     void KeyPress(const QString& text, int left, int top);
     void DocComplete();
     void ElementHover(const QString& tag);
-    // A paste put the caret after the pasted text; -1 and -1 when the view cannot tell where.
+    // A paste, undo or redo moved the caret; -1 and -1 when there is none or the view cannot tell where.
     void CaretMoved(int left, int top);
     // Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+S released in the page; they type nothing.
     void CommandKeyPressed(CommandKey key);

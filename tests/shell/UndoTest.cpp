@@ -113,9 +113,14 @@ TEST_F(UndoTest, TypedWordsAreStepsThatTheKeysWalkBackAndForth) {
     EXPECT_TRUE(Enabled("mUndo"));
     EXPECT_FALSE(Enabled("mRedo"));
 
+    QWidget* caret = window_.findChild<QWidget*>("FrCaret");
+    const int caretAfterTyping = caret->x();
     ASSERT_TRUE(CtrlKey(Qt::Key_Z, {}, twoWords)) << "the key after a pause is a step of its own";
     ASSERT_TRUE(CtrlKey(Qt::Key_Z, {}, firstWord)) << Page().Source().toStdString();
     ASSERT_TRUE(ViewShowsSoon("dear ")) << ViewText().toStdString();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return caret->isVisible() && caret->x() < caretAfterTyping; }, kTimeout))
+        << "the caret mark goes back with the text";
     ASSERT_TRUE(CtrlKey(Qt::Key_Z, {}, empty)) << Page().Source().toStdString();
     EXPECT_FALSE(Enabled("mUndo"));
     EXPECT_TRUE(Enabled("mRedo"));
