@@ -25,7 +25,9 @@ struct IconChoice {
 struct AppState {
     explicit AppState(const AppFolders& folders)
         : ProgramFolder(folders.DataFolder), ShareFolder(folders.ShareFolder),
-          ProjectFolder(ProgramFolder + "/card"), WorkFolder(ProjectFolder), IconsFolder(ProgramFolder + "/icons"),
+          ProjectFolder(ProgramFolder + "/card"), WorkFolder(ProjectFolder),
+          IconsFolder(ProgramFolder + "/icons"), SavedFolder(ProgramFolder + "/saved"),
+          RecoveryFolder(ProgramFolder + "/recovery"), BlankPageFile(ProgramFolder + "/blank.html"),
           CurrentPageFile(WorkFolder + "/wgcard.html") {}
     // A program folder of the build tree, holding both what ships and what the program writes.
     explicit AppState(const QString& programFolder)
@@ -35,7 +37,10 @@ struct AppState {
     QString ShareFolder;   // what ships with the program, read only
     QString ProjectFolder;
     QString WorkFolder;
-    QString IconsFolder; // the custom Giftlet icons
+    QString IconsFolder;    // the custom Giftlet icons
+    QString SavedFolder;    // the saved projects, a folder each
+    QString RecoveryFolder; // copies of pages being edited, kept against a crash
+    QString BlankPageFile;  // the page a new page starts from
     QString DesktopPath;
     QString GiftletFolder;
     QString LinkText;

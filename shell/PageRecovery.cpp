@@ -44,7 +44,7 @@ PageRecovery::PageRecovery(const AppState& state, const PageSurface& surface)
     : state_(state), surface_(surface) {}
 
 QString PageRecovery::Folder() const {
-    return state_.ProgramFolder + "/recovery";
+    return state_.RecoveryFolder;
 }
 
 void PageRecovery::PageMatchesFile() {

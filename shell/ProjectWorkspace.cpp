@@ -36,7 +36,7 @@ void ProjectWorkspace::PrepareWorkFolder() {
 }
 
 QString ProjectWorkspace::ProjectFolderOf(const QString& projectName) const {
-    return projectName == "Project1" ? state_.WorkFolder : state_.ProgramFolder + "/saved/" + projectName;
+    return projectName == "Project1" ? state_.WorkFolder : state_.SavedFolder + '/' + projectName;
 }
 
 bool ProjectWorkspace::WorkFolderHasContent() const {
@@ -73,7 +73,7 @@ std::optional<QString> ProjectWorkspace::RecoverLeftovers() {
 }
 
 QString ProjectWorkspace::BlankPagePath() const {
-    return state_.ProgramFolder + "/blank.html";
+    return state_.BlankPageFile;
 }
 
 void ProjectWorkspace::LoadPage(const QString& path) {

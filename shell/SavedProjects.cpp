@@ -24,7 +24,7 @@ SavedProjects::SavedProjects(AppState& state, ProjectWorkspace& workspace, Dialo
     : state_(state), workspace_(workspace), dialogs_(dialogs) {}
 
 QString SavedProjects::SavedFolder() const {
-    return state_.ProgramFolder + "/saved";
+    return state_.SavedFolder;
 }
 
 QString SavedProjects::FolderOf(const QString& name) const {
