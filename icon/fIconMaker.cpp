@@ -279,8 +279,10 @@ void fIconMaker::closeEvent(QCloseEvent* event) {
 }
 
 bool fIconMaker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QMainWindow::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() != QEvent::MouseButtonRelease || mouse->button() != Qt::LeftButton)
+    if (mouse->button() != Qt::LeftButton)
         return QMainWindow::eventFilter(watched, event);
     for (int index = 0; index < 4; ++index)
         if (watched == LabLine_[index]) {

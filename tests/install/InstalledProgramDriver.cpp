@@ -112,7 +112,8 @@ private:
 };
 
 void StartDriver() {
-    QTimer::singleShot(0, qApp, [] { new Driver; });
+    // The application is still being made here: no cast to its final type yet.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { new Driver; });
 }
 
 } // namespace

@@ -214,6 +214,9 @@ TEST_F(InstalledProgramTest, SaysSoWhenTheBrowserSandboxCannotStart) {
 TEST_F(InstalledProgramTest, RunsForAnOrdinaryUserAndKeepsTheWorkInTheUsersDataFolder) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only the superuser can make a user for the test";
+#ifdef PLS_SANITIZED_BUILD
+    GTEST_SKIP() << "the browser engine's sandbox does not start under the address sanitizer";
+#endif
     const QString home = root_->filePath("home");
     OrdinaryUser user(home);
     ASSERT_TRUE(user.Made());
