@@ -1,7 +1,6 @@
+#include "FolderSnapshot.h"
 #include "ModFileOps.h"
 
-#include <QDateTime>
-#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,20 +27,6 @@ Outcome RunToEnd(const QString& program, const QStringList& arguments, int timeo
     }
     const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return {code, QString::fromUtf8(process.readAll())};
-}
-
-// Every file and folder below a folder, with size and time of change.
-QStringList Snapshot(const QString& folder) {
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        entries << info.filePath() + ' ' + QString::number(info.size()) + ' ' +
-                       info.lastModified().toString(Qt::ISODateWithMs);
-    }
-    entries.sort();
-    return entries;
 }
 
 // The program installed once, as `cmake --install` lays it out, into a prefix every user may read.
@@ -229,7 +214,7 @@ TEST_F(InstalledProgramTest, RunsForAnOrdinaryUserAndKeepsTheWorkInTheUsersDataF
     const QString driver = root_->filePath("driver.so");
     ASSERT_TRUE(QFile::copy(PLS_INSTALLED_PROGRAM_DRIVER, driver));
     QFile::setPermissions(driver, QFile::permissions(driver) | QFile::ReadOther | QFile::ExeOther);
-    const QStringList before = Snapshot(Prefix());
+    const QStringList before = FolderSnapshot(Prefix());
 
     // The browser engine's sandbox stays on, as for any user.
     QProcess program;
@@ -254,7 +239,7 @@ TEST_F(InstalledProgramTest, RunsForAnOrdinaryUserAndKeepsTheWorkInTheUsersDataF
         << output.toStdString();
     EXPECT_TRUE(FileExists(data + "/blank.html"));
     EXPECT_FALSE(output.contains("no-sandbox")) << output.toStdString();
-    EXPECT_EQ(Snapshot(Prefix()), before) << "nothing is written where the program is installed";
+    EXPECT_EQ(FolderSnapshot(Prefix()), before) << "nothing is written where the program is installed";
 }
 
 TEST(DebianPackageTest, DeclaresTheLibrariesItNeedsAndInstallsTheDesktopProgram) {

@@ -1,7 +1,6 @@
+#include "FolderSnapshot.h"
 #include "ModFileOps.h"
 
-#include <QDateTime>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,19 +34,6 @@ protected:
         process.start(Program(), {});
         ASSERT_TRUE(process.waitForStarted(10000));
     }
-    // Every file and folder below the program folder, with size and time of change.
-    QStringList Snapshot() const {
-        QStringList entries;
-        QDirIterator it(dir_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo info(it.next());
-            entries << info.filePath() + ' ' + QString::number(info.size()) + ' ' +
-                           info.lastModified().toString(Qt::ISODateWithMs);
-        }
-        entries.sort();
-        return entries;
-    }
 
     QTemporaryDir dir_;
     QProcess first_;
@@ -68,12 +54,12 @@ TEST_F(StartProgramTest, LeftoverCardIsReplacedAndSecondStartChangesNothing) {
     EXPECT_TRUE(FileExists(dir_.filePath("blank.html")));
 
     WriteTextFile(Card() + "/Page2.html", "work in progress");
-    const QStringList before = Snapshot();
+    const QStringList before = FolderSnapshot(dir_.path());
     Start(second_);
     ASSERT_TRUE(second_.waitForFinished(20000));
     EXPECT_EQ(second_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second_.exitCode(), 0);
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(FolderSnapshot(dir_.path()), before);
     EXPECT_EQ(first_.state(), QProcess::Running);
 }
 
