@@ -7,7 +7,6 @@
 #include "CharacterData.h"
 #include "Document.h"
 #include "Element.h"
-#include "PageScheme.h"
 #include "PageView.h"
 #include "SettingsStore.h"
 #include "ViewBinding.h"
@@ -206,8 +205,7 @@ TypingTimes TypingSideBySide(const QString& folder) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    PageScheme::Register();
+    PageView::PrepareProcess();
     QApplication app(argc, argv);
     QTemporaryDir folder;
 

@@ -8,7 +8,6 @@
 #include "EditHistory.h"
 #include "Element.h"
 #include "FormatCommand.h"
-#include "PageScheme.h"
 #include "PageView.h"
 #include "TextRange.h"
 #include "ViewBinding.h"
@@ -180,8 +179,7 @@ void ModelAlone() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    PageScheme::Register();
+    PageView::PrepareProcess();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const int result = WithView(folder.path());

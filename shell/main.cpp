@@ -1,6 +1,6 @@
 #include "BrowserSandbox.h"
 #include "ModMain.h"
-#include "PageScheme.h"
+#include "PageView.h"
 #include "QtDialogs.h"
 
 #include <QApplication>
@@ -9,8 +9,7 @@
 
 int main(int argc, char** argv) {
     const BrowserSandbox sandbox = PrepareBrowserSandbox();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    PageScheme::Register();
+    PageView::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pageloft Studio");
     QGuiApplication::setDesktopFileName("org.pageloft.studio");

@@ -3,6 +3,7 @@
 #include "PageScheme.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -66,6 +67,11 @@ protected:
         return true;
     }
 };
+
+void PageView::PrepareProcess() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PageScheme::Register();
+}
 
 PageView::PageView(QWidget* parent)
     : QWebEngineView(parent), profile_(new QWebEngineProfile(this)),

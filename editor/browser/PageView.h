@@ -16,6 +16,10 @@ class PageView : public QWebEngineView {
     Q_OBJECT
 
 public:
+    // What a process that shows pages does before its application object is made: the engine shares its
+    // graphics contexts and the page scheme is registered.
+    static void PrepareProcess();
+
     explicit PageView(QWidget* parent = nullptr);
     ~PageView() override;
 
