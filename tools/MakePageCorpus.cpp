@@ -1,6 +1,6 @@
 // Writes the committed corpus of awkward pages that the page model is checked against (saves that settle, the
 // model's tree equal to the browser's, no crash): cmake --build build --target make_page_corpus &&
-// build/tools/make_page_corpus tests/editor/browser/corpus
+// build/tools/make_page_corpus tests/page/corpus
 // The pages are made from pieces of every kind the parser treats specially, drawn with a fixed seed, so the
 // same corpus comes out on every run.
 #include <cstdio>

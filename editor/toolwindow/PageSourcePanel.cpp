@@ -2,9 +2,9 @@
 
 #include "AppState.h"
 #include "Dialogs.h"
-#include "FTools.h"
 #include "ModFileOps.h"
 #include "PageFileOutput.h"
+#include "ToolHost.h"
 #include "WBUC.h"
 
 #include <QGridLayout>
@@ -27,7 +27,7 @@ PageSourcePanel::PageSourcePanel(QWidget* parent, ToolContext context)
     bCloseText_[0]->setToolTip("Close text window.");
     bCloseText_[1]->setEnabled(false);
     connect(t1_, &QPlainTextEdit::textChanged, this, [this] {
-        if (context_.tools.isVisible())
+        if (context_.tools.Window()->isVisible())
             bCloseText_[1]->setEnabled(true);
     });
     connect(bCloseText_[1], &QPushButton::clicked, this, &PageSourcePanel::SaveChanges);

@@ -2,15 +2,15 @@
 
 struct AppState;
 class Dialogs;
-class FTools;
 class ModPics;
 class PictureWindow;
+class ToolHost;
 class WBUC;
 
-// What the tool window's panels work with: the edit surface, the user's dialogs, the program's state and the
-// picture preview.
+// What the tool window's panels work with: the window that holds them, the edit surface, the user's dialogs,
+// the program's state and the picture preview.
 struct ToolContext {
-    FTools& tools;
+    ToolHost& tools;
     WBUC& surface;
     Dialogs& dialogs;
     AppState& state;

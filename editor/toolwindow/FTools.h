@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ToolContext.h"
+#include "ToolHost.h"
 
 #include <QSize>
 #include <QWidget>
@@ -14,7 +15,7 @@ class TablePanel;
 // The tool window: a small modeless window owned by the main window that shows one of four panels at a time,
 // always at the same place over the bottom of the main window. Panel modes: 0 the picture panel, 1 the page
 // source, 2 the page properties, 3 and 4 the table panel to create or edit a table.
-class FTools : public QWidget {
+class FTools : public QWidget, public ToolHost {
     Q_OBJECT
 
 public:
@@ -24,16 +25,16 @@ public:
     // Client size of each panel mode, in pixels.
     static QSize PanelSize(int mode);
 
-    void ShowToolPanel(int mode, const QString& text);
+    void ShowToolPanel(int mode, const QString& text) override;
     void ShowPageProperties();
     // The current page's HTML into the source panel, shown.
     void ShowPageSource();
     void InsertPictureFromFile(QWidget* owner, int reservedHeight);
     // To the bottom of the window order, and hidden.
-    void HideTools();
+    void HideTools() override;
 
-    // Runs a panel command unless another one is running.
-    void Guarded(const std::function<void()>& command);
+    void Guarded(const std::function<void()>& command) override;
+    QWidget* Window() override { return this; }
 
     PicturePanel& Picture() const { return *picturePanel_; }
     PageSourcePanel& Source() const { return *sourcePanel_; }

@@ -5,7 +5,6 @@
 #include "Dialogs.h"
 #include "Document.h"
 #include "EditHistory.h"
-#include "FTools.h"
 #include "ModFileOps.h"
 #include "PageBody.h"
 #include "PictureFile.h"
@@ -13,6 +12,7 @@
 #include "PictureWindow.h"
 #include "QtText.h"
 #include "Swatch.h"
+#include "ToolHost.h"
 #include "WBUC.h"
 
 #include <QButtonGroup>
@@ -124,8 +124,8 @@ void PagePropertiesPanel::ShowPageProperties() {
 }
 
 void PagePropertiesPanel::ChooseColor(int index) {
-    const qint32 color = context_.dialogs.ChooseColorDialog(&context_.tools, boxColor_[index]->Color(),
-                                                            context_.state.CustColors);
+    const qint32 color = context_.dialogs.ChooseColorDialog(
+        context_.tools.Window(), boxColor_[index]->Color(), context_.state.CustColors);
     if (color == -1)
         return;
     boxColor_[index]->SetColor(color);
@@ -151,7 +151,7 @@ void PagePropertiesPanel::Align(int option) {
 
 void PagePropertiesPanel::BrowseBackPicture() {
     const QString path = context_.dialogs.OpenFileDialog(
-        &context_.tools, "Select Picture", "Web Graphics(*.gif;*.jpg;*.png)", "*.gif;*.jpg;*.png");
+        context_.tools.Window(), "Select Picture", "Web Graphics(*.gif;*.jpg;*.png)", "*.gif;*.jpg;*.png");
     if (path.isEmpty())
         return;
     if (FileExists(path)) {

@@ -3,12 +3,12 @@
 #include "AppState.h"
 #include "ArrivalCheck.h"
 #include "Dialogs.h"
-#include "FTools.h"
 #include "ModFileOps.h"
 #include "ModPics.h"
 #include "PictureFile.h"
 #include "PictureShrink.h"
 #include "PictureWindow.h"
+#include "ToolHost.h"
 #include "WBUC.h"
 
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 
 namespace pls::page::test {
 
-// The committed corpus of awkward pages (tests/editor/browser/corpus, written by tools/MakePageCorpus.cpp).
+// The committed corpus of awkward pages (tests/page/corpus, written by tools/MakePageCorpus.cpp).
 std::vector<std::filesystem::path> corpusPages();
 std::string readCorpusPage(const std::filesystem::path& page);
 // A test name for the page: its file name without the extension.

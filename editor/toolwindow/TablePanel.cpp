@@ -4,11 +4,11 @@
 #include "ColorText.h"
 #include "Dialogs.h"
 #include "Element.h"
-#include "FTools.h"
 #include "NumberedTexts.h"
 #include "QtText.h"
 #include "Swatch.h"
 #include "TableOps.h"
+#include "ToolHost.h"
 #include "WBUC.h"
 
 #include <QCheckBox>
@@ -176,8 +176,8 @@ void TablePanel::OnOKTable(int index) {
 }
 
 void TablePanel::ChooseColor() {
-    const qint32 color =
-        context_.dialogs.ChooseColorDialog(&context_.tools, boxColor3_->Color(), context_.state.CustColors);
+    const qint32 color = context_.dialogs.ChooseColorDialog(context_.tools.Window(), boxColor3_->Color(),
+                                                            context_.state.CustColors);
     if (color != -1)
         boxColor3_->SetColor(color);
 }

@@ -1,0 +1,50 @@
+# The floors of the code, checked on every test run: cmake -DPLS_SOURCE_DIR=<checkout> -P CheckFloors.cmake
+# A folder on the ground floor includes nothing from the floors above it.
+
+set(failures "")
+
+# Every quoted include of a file in `folder` names a file in one of the `allowed` folders.
+function(pls_includes_stay_within folder)
+  file(GLOB_RECURSE sources ${PLS_SOURCE_DIR}/${folder}/*.h ${PLS_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*" "\\1" header "${line}")
+      set(found FALSE)
+      foreach(allowed IN LISTS ARGN)
+        if(EXISTS ${PLS_SOURCE_DIR}/${allowed}/${header})
+          set(found TRUE)
+        endif()
+      endforeach()
+      if(NOT found)
+        file(RELATIVE_PATH name ${PLS_SOURCE_DIR} ${source})
+        list(JOIN ARGN "/ or " floors)
+        list(APPEND failures "${name}: includes \"${header}\", which is not in ${floors}/")
+      endif()
+    endforeach()
+  endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# No file of `folder` includes a Qt header.
+function(pls_no_qt_in folder)
+  file(GLOB_RECURSE sources ${PLS_SOURCE_DIR}/${folder}/*.h ${PLS_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+    foreach(line IN LISTS includes)
+      file(RELATIVE_PATH name ${PLS_SOURCE_DIR} ${source})
+      list(APPEND failures "${name}: ${line}")
+    endforeach()
+  endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+pls_includes_stay_within(core core resources)
+pls_includes_stay_within(page page)
+pls_no_qt_in(page)
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "A lower floor reaches up:\n${text}")
+endif()
+message(STATUS "The floors hold: core/ and page/ include nothing above them; page/ includes no Qt.")
