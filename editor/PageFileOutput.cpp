@@ -2,70 +2,67 @@
 
 #include "Charset.h"
 #include "Document.h"
+#include "Element.h"
 #include "ModFileOps.h"
 
 #include <QFileInfo>
+#include <QUrl>
 #include <optional>
 
 namespace {
 
-QByteArray KeyOf(const QByteArray& tag) {
-    const QByteArray head = tag.left(3).toUpper();
-    if (head == "IMG")
-        return "SRC=";
-    if (head == "BOD")
-        return "BACKGROUND=";
-    return {};
-}
+using pls::page::Document;
+using pls::page::Element;
 
-// The position of the nearer of the first blank and the first ">" from `from` on; none when neither follows.
-// A value in double quotes ends after its closing quote, so a blank inside a file name does not cut it.
-std::optional<qsizetype> ValueEnd(const QByteArray& tag, qsizetype from) {
-    const qsizetype closingQuote = from < tag.size() && tag[from] == '"' ? tag.indexOf('"', from + 1) : -1;
-    if (closingQuote > 0 && tag.indexOf('>', closingQuote) >= 0)
-        return closingQuote + 1;
-    const qsizetype blank = tag.indexOf(' ', from);
-    const qsizetype close = tag.indexOf('>', from);
-    if (blank < 0 && close < 0)
-        return std::nullopt;
-    if (blank < 0 || close < 0)
-        return std::max(blank, close);
-    return std::min(blank, close);
-}
-
-// Rewrites the first picture reference of one tag (the text after a "<") and gives the bare name it now
-// holds.
-std::optional<QByteArray> RepairTag(QByteArray& tag) {
-    if (tag.size() <= 5)
-        return std::nullopt;
-    const QByteArray key = KeyOf(tag);
-    if (key.isEmpty())
-        return std::nullopt;
-    const qsizetype keyAt = tag.toUpper().indexOf(key);
-    if (keyAt < 0)
-        return std::nullopt;
-    const qsizetype start = keyAt + key.size();
-    const std::optional<qsizetype> end = ValueEnd(tag, start);
-    if (!end)
-        return std::nullopt;
-    QByteArray value = tag.mid(start, *end - start).replace("\"", "");
-    value = value.mid(value.lastIndexOf('/') + 1);
-    tag = tag.left(start) + '"' + value + '"' + tag.mid(*end);
-    return value;
+// The attribute of an element that names a picture of the page: an IMG's source, the body's background.
+const char* PictureAttributeOf(const Element& element) {
+    if (element.hasTag("IMG"))
+        return "src";
+    if (element.hasTag("BODY"))
+        return "background";
+    return nullptr;
 }
 
 } // namespace
 
-RepairedPage FixPictureRefs(const QByteArray& html) {
-    RepairedPage page;
-    QByteArrayList parts = html.split('<');
-    for (QByteArray& part : parts) {
-        const std::optional<QByteArray> name = RepairTag(part);
-        if (name && !name->isEmpty())
-            page.pictures << QString::fromUtf8(*name);
+QString PictureNameOf(const QString& reference) {
+    const QString bare = reference.mid(reference.lastIndexOf('/') + 1);
+    return QUrl::fromPercentEncoding(bare.toUtf8());
+}
+
+QString PictureReferenceOf(const QString& name) {
+    // Only what a browser would take for the end of a path or an escape; every other character stays as
+    // typed.
+    QString reference;
+    for (const QChar c : name) {
+        if (c == '%' || c == '#' || c == '?')
+            reference += '%' + QString::number(c.unicode(), 16).toUpper();
+        else
+            reference += c;
     }
-    page.html = parts.join('<');
-    return page;
+    return reference;
+}
+
+RepairedPage FixPictureRefs(const QByteArray& html, const PictureRename& rename) {
+    if (html.isEmpty())
+        return {};
+    const auto page = Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
+    RepairedPage repaired;
+    for (Element* element : page->allElements()) {
+        const char* attribute = PictureAttributeOf(*element);
+        const std::optional<std::string> reference = attribute ? element->attribute(attribute) : std::nullopt;
+        if (!reference || reference->starts_with("data:"))
+            continue;
+        // The parser has decoded character references; the name is what the address stands for.
+        QString name = PictureNameOf(QString::fromStdString(*reference));
+        if (rename && !name.isEmpty())
+            name = rename(name);
+        page->setAttribute(*element, attribute, PictureReferenceOf(name).toStdString());
+        if (!name.isEmpty())
+            repaired.pictures << name;
+    }
+    repaired.html = QByteArray::fromStdString(page->source());
+    return repaired;
 }
 
 RepairedPage FixPictureRefs(const QString& pageFile) {

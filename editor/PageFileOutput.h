@@ -7,21 +7,29 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
 // A page's text with its picture references cut back to bare file names, and the pictures it names.
 struct RepairedPage {
-    QByteArray html;
+    QByteArray html;      // the page as saved, its references bare
     QStringList pictures; // in page order, once per reference
 };
 
-// The picture reference of every tag starting with "IMG" (its first SRC=) or "BOD" (its first BACKGROUND=) is
-// cut to the part after its last "/" and put in double quotes. A reference that names nothing is rewritten
-// but not listed.
-RepairedPage FixPictureRefs(const QByteArray& html);
+// The one reader of a page's pictures for every output. Each picture reference (an IMG's SRC, the body's
+// BACKGROUND) is cut to the part after its last "/", and the picture it stands for is listed by its file
+// name: character references and percent-encoding decoded. Each reference is written back as
+// PictureReferenceOf its name, after `rename` where one is given. A reference that names nothing is not
+// listed.
+using PictureRename = std::function<QString(const QString& name)>;
+RepairedPage FixPictureRefs(const QByteArray& html, const PictureRename& rename = {});
 // The same for the text of a page file; a missing or unreadable file gives an empty page and no pictures.
 RepairedPage FixPictureRefs(const QString& pageFile);
+// The file name a picture reference of a page stands for.
+QString PictureNameOf(const QString& reference);
+// The reference a page holds for the picture file `name`: the name itself, with "%", "#" and "?" escaped.
+QString PictureReferenceOf(const QString& name);
 
 // Writes a page file: the page's UTF-8 bytes, with a HEAD that declares UTF-8 (an older declaration of
 // another encoding made to say utf-8), so that every browser reads it as typed. False when it could not be

@@ -32,7 +32,14 @@ bool CopyWhole(const QString& source, const QString& target) {
 } // namespace
 
 QString WebSafeName(const QString& sourcePath) {
-    return WindowsSafeName(QFileInfo(sourcePath).fileName()).replace(' ', '_');
+    QString name = WindowsSafeName(QFileInfo(sourcePath).fileName());
+    // Each of these would end or change the page's address of the picture ("#" starts a fragment, "%" an
+    // escape, "?" a query), or its HTML ("&", quotes).
+    for (QChar& c : name) {
+        if (QStringView(u" #%&?'").contains(c))
+            c = '_';
+    }
+    return name;
 }
 
 QString ImportPicture(const QString& projectFolder, const QString& sourcePath) {

@@ -6,7 +6,8 @@
 // Bringing a picture file into the project folder, so that the project stays self-contained.
 
 // The name a picture takes in the project: its file name made Windows-safe (see WindowsSafeName), then every
-// blank made "_".
+// blank and every character that means something in a web address or in HTML (# % & ? ') made "_", so that
+// the name is its own address everywhere the card goes.
 QString WebSafeName(const QString& sourcePath);
 
 // Copies the picture into `projectFolder` under its web-safe name and returns that bare name; "" when the

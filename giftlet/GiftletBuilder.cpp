@@ -6,7 +6,9 @@
 #include "ZipCardFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -52,35 +54,29 @@ bool WriteGiftletFile(const QString& targetFile, const QByteArray& stub, const Q
 GiftletBuilder::GiftletBuilder(const AppState& state, const SettingsStore& store, QByteArray stub)
     : state_(state), store_(store), stub_(std::move(stub)) {}
 
-QString GiftletBuilder::ArchivePath() const {
-    return state_.ProjectFolder + "/card.zip";
-}
-
 GiftletOutcome GiftletBuilder::BuildGiftlet(const QString& folder, const QString& fileName) const {
     const QString target = folder.endsWith('/') ? folder + fileName : folder + "/" + fileName;
-    // A card.zip left by a failed build must not go into the new archive.
-    KillFile(ArchivePath());
-    GatherGiftletContents(state_);
-    MakeNamesWindowsSafe(state_);
-    const QStringList names = ListFiles(state_.ProjectFolder, "");
+    // The packaged form is made apart from the project, which stays as the user left it.
+    const QTemporaryDir pack(QDir::tempPath() + "/pls-giftlet-XXXXXX");
+    if (!pack.isValid() || !GatherGiftletContents(state_, pack.path()))
+        return {GiftletResult::ArchiveFailed};
+    const QStringList names = ListFiles(pack.path(), "");
     if (names.isEmpty())
         return {GiftletResult::NoFiles};
-    const GiftletResult zipped = FromZipResult(ZipCardFolder(state_.ProjectFolder, names));
+    const GiftletResult zipped = FromZipResult(ZipCardFolder(pack.path(), names));
     if (zipped != GiftletResult::Written)
         return {zipped};
     QCoreApplication::processEvents();
-    const AssembleOutcome assembled = AssembleGiftlet(target);
+    const AssembleOutcome assembled = AssembleGiftlet(pack.path() + "/card.zip", target);
     if (assembled.code != AssembleResult::Written)
         return {FromAssembleResult(assembled.code)};
-    KillFile(ArchivePath());
     return {GiftletResult::Written, assembled.size};
 }
 
-AssembleOutcome GiftletBuilder::AssembleGiftlet(const QString& targetFile) const {
-    if (!FileExists(ArchivePath()))
+AssembleOutcome GiftletBuilder::AssembleGiftlet(const QString& archivePath, const QString& targetFile) const {
+    if (!FileExists(archivePath))
         return {AssembleResult::NoArchive};
-    ClearAttributes(ArchivePath());
-    const FileText archive = ReadWholeFile(ArchivePath());
+    const FileText archive = ReadWholeFile(archivePath);
     const std::optional<QByteArray> icon = ChosenIconImage();
     if (!icon)
         return {AssembleResult::CustomIconInvalid};

@@ -32,7 +32,8 @@ struct AssembleOutcome {
     qint64 size = 0;
 };
 
-// Makes a Giftlet: the project folder in its packaged form, archived, behind the stub with the chosen icon.
+// Makes a Giftlet: the project folder in its packaged form (made in a temporary folder; the project itself is
+// only read), archived, behind the stub with the chosen icon.
 // The Giftlet file goes to a temporary file beside the target that replaces the target only when complete,
 // so a failed build leaves an existing target as it was.
 class GiftletBuilder {
@@ -41,15 +42,14 @@ public:
     GiftletBuilder(const AppState& state, const SettingsStore& store, QByteArray stub = BuiltInStub());
 
     GiftletOutcome BuildGiftlet(const QString& folder, const QString& fileName) const;
-    // Writes the stub, the icon image and the project folder's card.zip into `targetFile`.
-    AssembleOutcome AssembleGiftlet(const QString& targetFile) const;
+    // Writes the stub, the icon image and the archive into `targetFile`.
+    AssembleOutcome AssembleGiftlet(const QString& archivePath, const QString& targetFile) const;
     // The image of the custom icon file named by the setting CustomIcon in the program's icons folder; none
     // when that is not a usable icon file.
     std::optional<QByteArray> LoadCustomIconImage() const;
 
 private:
     std::optional<QByteArray> ChosenIconImage() const;
-    QString ArchivePath() const;
 
     const AppState& state_;
     const SettingsStore& store_;

@@ -1,5 +1,7 @@
 #include "GiftletContents.h"
 
+#include "Document.h"
+#include "Element.h"
 #include "GiftletResources.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
@@ -13,6 +15,9 @@
 #include <optional>
 
 namespace {
+
+using pls::page::Document;
+using pls::page::Element;
 
 bool IsPageFile(const QString& name) {
     return name.right(4).compare("html", Qt::CaseInsensitive) == 0;
@@ -45,14 +50,20 @@ QByteArray NextPageLink(const AppState& state, int nextPage) {
         .toUtf8();
 }
 
-// The page names its pictures in double quotes, HTML-escaped as a picture is inserted, or as typed.
-QByteArray RenamedReferences(QByteArray page, const QHash<QString, QString>& renames) {
-    for (auto rename = renames.begin(); rename != renames.end(); ++rename) {
-        const QByteArray now = '"' + rename.value().toHtmlEscaped().toUtf8() + '"';
-        page.replace('"' + rename.key().toHtmlEscaped().toUtf8() + '"', now);
-        page.replace('"' + rename.key().toUtf8() + '"', now);
+// The link text is HTML of the user's; the page holds it as the page model writes it.
+QByteArray AsPageWritesIt(const QString& linkText) {
+    const QByteArray html = ("<A>" + linkText + "</A>").toUtf8();
+    const auto page = Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
+    for (const Element* element : page->allElements()) {
+        if (element->hasTag("A"))
+            return QByteArray::fromStdString(element->innerHtml());
     }
-    return page;
+    return {};
+}
+
+// The name a kept file has in the packaged form, found without regard to case as Windows finds it.
+QString PackedName(const QString& name, const QHash<QString, QString>& packedNames) {
+    return packedNames.value(name.toCaseFolded(), name);
 }
 
 } // namespace
@@ -60,7 +71,9 @@ QByteArray RenamedReferences(QByteArray page, const QHash<QString, QString>& ren
 QByteArray AddNextPageLink(const AppState& state, const QString& pageFile, const QByteArray& pageText,
                            int pageCount) {
     const QByteArray upper = pageText.toUpper();
-    if (upper.contains((state.LinkText + "</A>").toUtf8().toUpper()))
+    const QByteArray page = QByteArray::fromStdString(
+        Document::parse(std::string_view(pageText.constData(), std::size_t(pageText.size())))->source());
+    if (page.toUpper().contains((AsPageWritesIt(state.LinkText) + "</A>").toUpper()))
         return pageText;
     const qsizetype bodyEnd = upper.indexOf("</BODY>");
     if (bodyEnd < 0)
@@ -72,34 +85,51 @@ QByteArray AddNextPageLink(const AppState& state, const QString& pageFile, const
     return linked.insert(bodyEnd, NextPageLink(state, *number + 1));
 }
 
-void GatherGiftletContents(const AppState& state) {
-    const QStringList names = ListFiles(state.ProjectFolder, "");
+bool GatherGiftletContents(const AppState& state, const QString& packFolder) {
     QStringList pages;
     QStringList pictures;
-    for (const QString& name : names) {
+    QStringList others;
+    for (const QString& name : ListFiles(state.ProjectFolder, "")) {
         if (IsPictureFile(name))
             pictures << name;
         else if (IsPageFile(name))
             pages << name;
+        else if (name != "card.zip")
+            others << name;
     }
-    if (pages.isEmpty())
-        return;
     // A page on the recipient's Windows finds its pictures whatever their case, so case must not make a
     // picture look unused.
     QSet<QString> used;
     for (const QString& page : pages) {
-        const QString pageFile = state.ProjectFolder + "/" + page;
-        const RepairedPage repaired = FixPictureRefs(pageFile);
-        if (repaired.html.isEmpty())
-            continue;
-        for (const QString& picture : repaired.pictures)
+        for (const QString& picture : FixPictureRefs(state.ProjectFolder + "/" + page).pictures)
             used.insert(picture.toCaseFolded());
-        WritePageFile(pageFile, AddNextPageLink(state, pageFile, repaired.html, int(pages.size())));
     }
+    QStringList kept = pages + others;
     for (const QString& picture : pictures) {
-        if (!used.contains(picture.toCaseFolded()))
-            KillFile(state.ProjectFolder + "/" + picture);
+        if (used.contains(picture.toCaseFolded()))
+            kept << picture;
     }
+    QHash<QString, QString> packedNames;
+    const QHash<QString, QString> renames = WindowsSafeRenames(kept);
+    for (auto rename = renames.begin(); rename != renames.end(); ++rename)
+        packedNames.insert(rename.key().toCaseFolded(), rename.value());
+    const PictureRename packed = [&](const QString& name) {
+        return PackedName(name, packedNames);
+    };
+    for (const QString& name : kept) {
+        const QString from = state.ProjectFolder + "/" + name;
+        const QString to = packFolder + "/" + PackedName(name, packedNames);
+        if (!pages.contains(name)) {
+            if (!QFile::copy(from, to))
+                return false;
+            continue;
+        }
+        const RepairedPage repaired = FixPictureRefs(ReadWholeFile(from).text, packed);
+        if (!repaired.html.isEmpty() &&
+            !WritePageFile(to, AddNextPageLink(state, from, repaired.html, int(pages.size()))))
+            return false;
+    }
+    return true;
 }
 
 qint64 EstimatedGiftletSize(const AppState& state) {
@@ -117,25 +147,4 @@ qint64 EstimatedGiftletSize(const AppState& state) {
         size += dropped ? 0 : FileSize(state.ProjectFolder + "/" + name);
     }
     return size;
-}
-
-void MakeNamesWindowsSafe(const AppState& state) {
-    QHash<QString, QString> renames = WindowsSafeRenames(ListFiles(state.ProjectFolder, ""));
-    // A file that could not be renamed keeps its name, and the pages keep naming it.
-    for (auto rename = renames.begin(); rename != renames.end();) {
-        const QString folder = state.ProjectFolder + "/";
-        rename = QFile::rename(folder + rename.key(), folder + rename.value()) ? std::next(rename)
-                                                                               : renames.erase(rename);
-    }
-    if (renames.isEmpty())
-        return;
-    for (const QString& name : ListFiles(state.ProjectFolder, "")) {
-        if (!IsPageFile(name))
-            continue;
-        const QString pageFile = state.ProjectFolder + "/" + name;
-        const FileText page = ReadWholeFile(pageFile);
-        const QByteArray renamed = RenamedReferences(page.text, renames);
-        if (!page.missing && renamed != page.text)
-            WriteTextFile(pageFile, renamed);
-    }
 }

@@ -24,9 +24,10 @@ QString Text(int id) {
 
 } // namespace
 
-GiftletFrame::GiftletFrame(AppState& state, SettingsStore& store, Dialogs& dialogs, QWidget* parent)
+GiftletFrame::GiftletFrame(AppState& state, SettingsStore& store, Dialogs& dialogs,
+                           std::function<bool()> saveCurrentPage, QWidget* parent)
     : QGroupBox("  Create Giftlet File  ", parent), state_(state), store_(store), dialogs_(dialogs),
-      builder_(state, store) {
+      saveCurrentPage_(std::move(saveCurrentPage)), builder_(state, store) {
     setObjectName("FrOps_0");
     tMakePath_ = new QLineEdit(this);
     tMakePath_->setObjectName("tMakePath");
@@ -87,6 +88,8 @@ void GiftletFrame::MakeGiftlet() {
     // The existing file is only replaced once the new one is complete.
     if (FileExists(target) && dialogs_.MessageBox("File exists. Replace it?", MessageButtons::OkCancel,
                                                   MessageIcon::Question) != MessageAnswer::Ok)
+        return;
+    if (!saveCurrentPage_())
         return;
     const GiftletOutcome built = builder_.BuildGiftlet(folder, name);
     if (built.code != GiftletResult::Written) {

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,10 @@ class GiftletFrame : public QGroupBox {
     Q_OBJECT
 
 public:
-    GiftletFrame(AppState& state, SettingsStore& store, Dialogs& dialogs, QWidget* parent);
+    // OK first saves the page being edited with `saveCurrentPage` (false: not saved, already told), so the
+    // Giftlet holds what the user sees at that moment.
+    GiftletFrame(AppState& state, SettingsStore& store, Dialogs& dialogs,
+                 std::function<bool()> saveCurrentPage, QWidget* parent);
 
     // Fills the Giftlet folder and the last Giftlet file name; the host window then shows it.
     void Open();
@@ -44,6 +48,7 @@ private:
     AppState& state_;
     SettingsStore& store_;
     Dialogs& dialogs_;
+    std::function<bool()> saveCurrentPage_;
     GiftletBuilder builder_;
     bool busy_ = false;
     QLineEdit* tMakePath_;

@@ -76,20 +76,15 @@ public:
 
     // "" when the reference names no file of the project folder.
     QByteArray DataUrl(const std::string& reference) {
-        QString name = QString::fromStdString(reference);
-        name = name.mid(name.lastIndexOf('/') + 1);
-        for (const QString& candidate : {name, QUrl::fromPercentEncoding(name.toUtf8())}) {
-            const auto known = urls_.constFind(candidate);
-            if (known != urls_.constEnd())
-                return *known;
-            const FileText file = ReadWholeFile(folder_ + '/' + candidate);
-            if (file.missing || candidate.isEmpty())
-                continue;
-            const QByteArray type =
-                mimeTypes_.mimeTypeForFileNameAndData(candidate, file.text).name().toUtf8();
-            return urls_[candidate] = "data:" + type + ";base64," + file.text.toBase64();
-        }
-        return {};
+        const QString name = PictureNameOf(QString::fromStdString(reference));
+        const auto known = urls_.constFind(name);
+        if (known != urls_.constEnd())
+            return *known;
+        const FileText file = ReadWholeFile(folder_ + '/' + name);
+        if (file.missing || name.isEmpty())
+            return {};
+        const QByteArray type = mimeTypes_.mimeTypeForFileNameAndData(name, file.text).name().toUtf8();
+        return urls_[name] = "data:" + type + ";base64," + file.text.toBase64();
     }
 
 private:

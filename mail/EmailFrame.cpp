@@ -30,8 +30,10 @@ QString Setting(const SettingsStore& store, const char* key) {
 
 } // namespace
 
-EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dialogs, QWidget* parent)
-    : QGroupBox("  Send Page as HTML Email  ", parent), state_(state), store_(store), dialogs_(dialogs) {
+EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dialogs,
+                       std::function<bool()> saveCurrentPage, QWidget* parent)
+    : QGroupBox("  Send Page as HTML Email  ", parent), state_(state), store_(store), dialogs_(dialogs),
+      saveCurrentPage_(std::move(saveCurrentPage)) {
     setObjectName("FrOps_2");
     auto* grid = new QGridLayout(this);
     const char* addressLabels[] = {"To:", "From:"};
@@ -181,6 +183,8 @@ void EmailFrame::Send() {
         if (!text.isEmpty())
             (muc_.*setter)(text);
     }
+    if (!saveCurrentPage_())
+        return;
     const QString prepared = PrepareCurrentPage();
     if (!prepared.isEmpty()) {
         SetStatus(prepared + " ");

@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,10 @@ class EmailFrame : public QGroupBox {
     Q_OBJECT
 
 public:
-    EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dialogs, QWidget* parent);
+    // Send first saves the page being edited with `saveCurrentPage` (false: not saved, already told), so the
+    // message holds what the user sees at that moment.
+    EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dialogs,
+               std::function<bool()> saveCurrentPage, QWidget* parent);
 
     // Fills the fields, empties the status line and starts the mail control; the host window then shows it.
     void Open();
@@ -58,6 +62,7 @@ private:
     const AppState& state_;
     SettingsStore& store_;
     Dialogs& dialogs_;
+    std::function<bool()> saveCurrentPage_;
     MailUC muc_;
     PasswordStore passwords_;
     bool busy_ = false;

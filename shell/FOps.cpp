@@ -8,12 +8,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-FOps::FOps(AppState& state, SettingsStore& store, Dialogs& dialogs, SavedProjects& projects) {
+FOps::FOps(AppState& state, SettingsStore& store, Dialogs& dialogs, SavedProjects& projects,
+           const std::function<bool()>& saveCurrentPage) {
     setObjectName("FOps");
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    frGiftlet_ = new GiftletFrame(state, store, dialogs, this);
+    frGiftlet_ = new GiftletFrame(state, store, dialogs, saveCurrentPage, this);
     frOpenProject_ = new OpenProjectFrame(projects, this);
-    frEmail_ = new EmailFrame(state, store, dialogs, this);
+    frEmail_ = new EmailFrame(state, store, dialogs, saveCurrentPage, this);
     for (QGroupBox* frame : std::initializer_list<QGroupBox*>{frGiftlet_, frOpenProject_, frEmail_})
         frame->hide();
     connect(frGiftlet_, &GiftletFrame::closeRequested, this, &QWidget::hide);

@@ -24,10 +24,12 @@ class FOps : public QWidget {
 public:
     enum Mode { Giftlet = 0, OpenProject = 1, Email = 2 };
 
-    FOps(AppState& state, SettingsStore& store, Dialogs& dialogs, SavedProjects& projects);
+    // `saveCurrentPage` writes the page being edited to its file, false (with a message) when it could not:
+    // the Giftlet and the e-mail take the page as it stands when they are made.
+    FOps(AppState& state, SettingsStore& store, Dialogs& dialogs, SavedProjects& projects,
+         const std::function<bool()>& saveCurrentPage);
 
-    // Shows the Giftlet window with the Giftlet folder and the last Giftlet file name. The caller saves the
-    // page first.
+    // Shows the Giftlet window with the Giftlet folder and the last Giftlet file name.
     void ShowGiftletWindow();
 
     // Fills the list of saved projects and shows the window with it; tells the user when there are none.

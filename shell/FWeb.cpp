@@ -47,7 +47,8 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     BuildClientArea();
     workspace_ = std::make_unique<ProjectWorkspace>(state_, *jWB_, dialogs_);
     projects_ = std::make_unique<SavedProjects>(state_, *workspace_, dialogs_);
-    fOps_ = std::make_unique<FOps>(state_, store_, dialogs_, *projects_);
+    fOps_ = std::make_unique<FOps>(state_, store_, dialogs_, *projects_,
+                                   [this] { return workspace_->SaveCurrentPage(); });
     fBitmap_ = new fBitmap(this);
     pics_ = std::make_unique<ModPics>(state_.ProgramFolder, *fBitmap_, dialogs_);
     fTools_ = new FTools(this, *jWB_, dialogs_, state_, *pics_, *fBitmap_);
@@ -115,7 +116,12 @@ void FWeb::ConnectCommands() {
         Guarded([this] { workspace_->OpenHtmlFile(this); });
         ShowCurrentPage();
     });
-    on("mSavePageFil", [this] { Guarded([this] { workspace_->Output().SavePageAsHtmlFile(this); }); });
+    on("mSavePageFil", [this] {
+        Guarded([this] {
+            if (workspace_->SaveCurrentPage())
+                workspace_->Output().SavePageAsHtmlFile(this);
+        });
+    });
     on("mSaveCardFil", [this] {
         Guarded([this] {
             if (workspace_->SaveCurrentPage())

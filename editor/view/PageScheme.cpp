@@ -26,7 +26,8 @@ void PageScheme::SetPage(const QString& path, const QByteArray& html) {
 }
 
 void PageScheme::requestStarted(QWebEngineUrlRequestJob* job) {
-    const QString path = job->requestUrl().path();
+    // Decoded whole: a picture named with "#" or "%" is asked for as "%23" or "%25".
+    const QString path = job->requestUrl().path(QUrl::FullyDecoded);
     QByteArray content;
     QByteArray type;
     if (path == pagePath_) {

@@ -1,5 +1,6 @@
 #include "PageFileOutput.h"
 
+#include "Document.h"
 #include "ModFileOps.h"
 #include "RecordingSurface.h"
 #include "ScriptedDialogs.h"
@@ -12,15 +13,23 @@ namespace {
 struct RepairCase {
     const char* name;
     QByteArray html;
-    QByteArray repaired;
+    QByteArray repaired; // as the page's parser reads it: only the references differ from `html`
     QStringList pictures;
 };
 
 class FixPictureRefsTest : public testing::TestWithParam<RepairCase> {};
 
+// An empty page stays empty: callers take that for a page that could not be read.
+QByteArray AsSaved(const QByteArray& html) {
+    if (html.isEmpty())
+        return {};
+    return QByteArray::fromStdString(
+        pls::page::Document::parse(std::string_view(html.constData(), std::size_t(html.size())))->source());
+}
+
 TEST_P(FixPictureRefsTest, RepairsReferencesAndListsPictures) {
     const RepairedPage page = FixPictureRefs(GetParam().html);
-    EXPECT_EQ(page.html, GetParam().repaired);
+    EXPECT_EQ(page.html, AsSaved(GetParam().repaired));
     EXPECT_EQ(page.pictures, GetParam().pictures);
 }
 
@@ -40,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(<BODY BGCOLOR="#FFFFFF" BACKGROUND="paper.jpg" TEXT="#000000">)",
                    {"paper.jpg"}},
         RepairCase{"ImgWithoutSrc", "<IMG WIDTH=30 HEIGHT=20>", "<IMG WIDTH=30 HEIGHT=20>", {}},
-        RepairCase{"ImgAsPartOfLongerWord", "<imgbox src=/a/b/c.gif>", R"(<imgbox src="c.gif">)", {"c.gif"}},
+        RepairCase{"TagOnlyStartingWithImg", "<imgbox src=/a/b/c.gif>", "<imgbox src=/a/b/c.gif>", {}},
         RepairCase{
             "TwoPictures",
             R"(<BODY BACKGROUND="/x/card/sky.jpg"><IMG SRC="/x/card/a.gif"> and <IMG SRC="/x/card/a.gif">)",
@@ -52,22 +61,50 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         RepairCase{
             "BareNameStaysAndIsListed", R"(<IMG SRC="rose.gif">)", R"(<IMG SRC="rose.gif">)", {"rose.gif"}},
-        RepairCase{"OnlyFirstKeyOfATag",
+        RepairCase{"LowsrcIsNoPicture",
                    R"(<IMG LOWSRC="/a/low.gif" SRC="/a/high.gif">)",
-                   R"(<IMG LOWSRC="low.gif" SRC="/a/high.gif">)",
-                   {"low.gif"}},
+                   R"(<IMG LOWSRC="/a/low.gif" SRC="high.gif">)",
+                   {"high.gif"}},
         RepairCase{"BlankInsideQuotedValue",
                    R"(<IMG SRC="/p/Rose Garden.jpg" ALT=x>)",
                    R"(<IMG SRC="Rose Garden.jpg" ALT=x>)",
                    {"Rose Garden.jpg"}},
-        RepairCase{"ValueRunningToTheEnd", R"(<IMG SRC="/a/b.gif")", R"(<IMG SRC="/a/b.gif")", {}},
+        RepairCase{"UnfinishedTagNamesNothing", R"(<IMG SRC="/a/b.gif")", R"(<IMG SRC="/a/b.gif")", {}},
         RepairCase{"BackslashIsNoSeparator",
                    R"(<IMG SRC="C:\card\rose.gif">)",
                    R"(<IMG SRC="C:\card\rose.gif">)",
                    {R"(C:\card\rose.gif)"}},
-        RepairCase{"ShortTag", "<IMG>", "<IMG>", {}},
+        RepairCase{"ShortTag", "<IMG>", "<IMG>", {}}, RepairCase{"EmptyPage", "", "", {}},
         RepairCase{"EmptyValueIsNotListed", R"(<IMG SRC="/a/" ALT=x>)", R"(<IMG SRC="" ALT=x>)", {}},
-        RepairCase{"TextAroundTags", "a < b <IMG SRC=/p/r.gif>", R"(a < b <IMG SRC="r.gif">)", {"r.gif"}}),
+        RepairCase{"TextAroundTags", "a < b <IMG SRC=/p/r.gif>", R"(a < b <IMG SRC="r.gif">)", {"r.gif"}},
+        RepairCase{"CharacterReferenceDecoded",
+                   R"(<IMG SRC="/p/Mom_&amp;_Dad.png">)",
+                   R"(<IMG SRC="Mom_&amp;_Dad.png">)",
+                   {"Mom_&_Dad.png"}},
+        RepairCase{"NumericReferenceDecoded",
+                   R"(<IMG SRC="Ann&#39;s.jpg">)",
+                   R"(<IMG SRC="Ann's.jpg">)",
+                   {"Ann's.jpg"}},
+        RepairCase{"PercentEncodingDecoded",
+                   R"(<IMG SRC="Photo%20%233.jpg">)",
+                   R"(<IMG SRC="Photo %233.jpg">)",
+                   {"Photo #3.jpg"}},
+        RepairCase{"NameThatNeedsEscapingInAnAddress",
+                   R"(<IMG SRC="/old/100%25 sure?.jpg">)",
+                   R"(<IMG SRC="100%25 sure%3F.jpg">)",
+                   {"100% sure?.jpg"}},
+        RepairCase{"DataAddressStaysWhole",
+                   R"(<IMG SRC="data:image/gif;base64,R0lGOD/lhAQ==">)",
+                   R"(<IMG SRC="data:image/gif;base64,R0lGOD/lhAQ==">)",
+                   {}},
+        RepairCase{"MarkupInsideAnAttributeIsText",
+                   R"(<P TITLE="<IMG SRC=x.gif>">Hi</P>)",
+                   R"(<P TITLE="<IMG SRC=x.gif>">Hi</P>)",
+                   {}},
+        RepairCase{"CommentedOutPicture",
+                   R"(<P><!-- <IMG SRC="old.gif"> -->Hi</P>)",
+                   R"(<P><!-- <IMG SRC="old.gif"> -->Hi</P>)",
+                   {}}),
     [](const testing::TestParamInfo<RepairCase>& info) { return info.param.name; });
 
 const QByteArray kUtf8Meta = R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=utf-8">)";
@@ -136,7 +173,7 @@ protected:
 TEST_F(PageFileOutputTest, FileFormReadsThePageFile) {
     WriteTextFile(ProjectFile("wgcard.html"), surface_.page);
     const RepairedPage page = FixPictureRefs(ProjectFile("wgcard.html"));
-    EXPECT_EQ(page.html, R"(<HTML><BODY><IMG SRC="rose.gif"></BODY></HTML>)");
+    EXPECT_EQ(page.html, AsSaved(R"(<HTML><BODY><IMG SRC="rose.gif"></BODY></HTML>)"));
     EXPECT_EQ(page.pictures, QStringList{"rose.gif"});
 
     const RepairedPage missing = FixPictureRefs(ProjectFile("Page2.html"));

@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ImportCase{"ReservedName", "CON.png", "CON_.png"},
                     ImportCase{"ReservedLowerCase", "aux.gif", "aux_.gif"},
                     ImportCase{"TrailingDot", "trail.jpg.", "trail.jpg"},
-                    ImportCase{"TrailingBlank", "trail.jpg ", "trail.jpg"}),
+                    ImportCase{"TrailingBlank", "trail.jpg ", "trail.jpg"},
+                    ImportCase{"AmpersandAndHash", "Mom & Dad #1.JPG", "Mom___Dad__1.JPG"},
+                    ImportCase{"PercentEscapeLookalike", "sea%20view.png", "sea_20view.png"},
+                    ImportCase{"Apostrophe", "Ann's cake.jpeg", "Ann_s_cake.jpeg"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ArchiveListing.h"
 #include "GiftletFrame.h"
 #include "GiftletNames.h"
 #include "GiftletWindowFixture.h"
@@ -40,6 +41,7 @@ TEST_F(FOpsGiftlet, TellsBeforeBuildingHowLargeTheGiftletWillBeAndWhyExeFilesMay
     WriteTextFile(Project("wgcard.html"), R"(<BODY>One<IMG SRC="photo.jpg"></BODY>)");
     // 77,824 bytes of stub, the photo and the page.
     const qint64 told = 77824 + photo.size() + FileSize(Project("wgcard.html"));
+    ShowThePageFile();
     ops_.ShowGiftletWindow();
     const QString line = ops_.GiftletWindow().LabArrive()->text();
     EXPECT_TRUE(
@@ -94,6 +96,18 @@ TEST_F(FOpsGiftlet, OkOnReplaceWritesTheNewGiftlet) {
     dialogs_.Answer(MessageAnswer::No);
     ClickOk(state_.GiftletFolder, "Greeting.exe");
     EXPECT_TRUE(ReadWholeFile(Out("Greeting.exe")).text.startsWith("MZ"));
+}
+
+TEST_F(FOpsGiftlet, AnEditMadeWhileTheWindowIsOpenIsInTheGiftlet) {
+    surface_.page = "<HTML><BODY>Hello</BODY></HTML>";
+    ops_.ShowGiftletWindow();
+    surface_.page = "<HTML><BODY>Hello EXTRA</BODY></HTML>";
+    dialogs_.Answer(MessageAnswer::No);
+    ops_.tMakeFileName()->setText("Greeting.exe");
+    ops_.bCreate(0)->click();
+    const std::vector<ListedEntry> entries = ListArchive(ReadWholeFile(Out("Greeting.exe")).text.mid(77824));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].data.contains("Hello EXTRA")) << entries[0].data.toStdString();
 }
 
 struct FailureCase {

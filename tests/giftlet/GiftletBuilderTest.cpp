@@ -1,6 +1,7 @@
 #include "GiftletBuilder.h"
 
 #include "ArchiveListing.h"
+#include "FolderSnapshot.h"
 #include "IconFiles.h"
 #include "ModFileOps.h"
 #include "SampleIconFile.h"
@@ -65,7 +66,8 @@ TEST_F(GiftletBuilderTest, GiftletIsTheStubWithTheIconFollowedByTheArchive) {
     ASSERT_EQ(ZipCardFolder(state_.ProjectFolder, ListFiles(state_.ProjectFolder, "")), ZipResult::Written);
     const QByteArray archive = ReadWholeFile(state_.ProjectFolder + "/card.zip").text;
 
-    const AssembleOutcome outcome = builder_.AssembleGiftlet(Target() + "/Greeting.exe");
+    const AssembleOutcome outcome =
+        builder_.AssembleGiftlet(state_.ProjectFolder + "/card.zip", Target() + "/Greeting.exe");
 
     ASSERT_EQ(outcome.code, AssembleResult::Written);
     const QByteArray giftlet = Giftlet();
@@ -86,9 +88,10 @@ TEST_F(GiftletBuilderTest, CustomIconImageGoesIntoTheIconSlot) {
     EXPECT_EQ(Giftlet().mid(74928, 744), icon.mid(22, 744));
 }
 
-TEST_F(GiftletBuilderTest, BuildPackagesTheProjectAndRemovesCardZip) {
+TEST_F(GiftletBuilderTest, BuildPackagesTheProjectAndLeavesItAsItWas) {
     WriteTextFile(state_.ProjectFolder + "/card.zip", "left over from a failed build");
     WriteTextFile(state_.ProjectFolder + "/unused.jpg", "jpg");
+    const QStringList before = FolderSnapshot(state_.ProjectFolder);
     const GiftletOutcome outcome = builder_.BuildGiftlet(Target(), "Greeting.exe");
     ASSERT_EQ(outcome.code, GiftletResult::Written);
     const QByteArray giftlet = Giftlet();
@@ -98,8 +101,7 @@ TEST_F(GiftletBuilderTest, BuildPackagesTheProjectAndRemovesCardZip) {
         names.push_back(entry.name);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Page2.html", "rose.gif", "wgcard.html"}));
-    EXPECT_FALSE(FileExists(state_.ProjectFolder + "/card.zip"));
-    EXPECT_FALSE(FileExists(state_.ProjectFolder + "/unused.jpg"));
+    EXPECT_EQ(FolderSnapshot(state_.ProjectFolder), before);
 }
 
 struct FailedBuild {
@@ -148,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GiftletBuilderTest, WithoutCardZipNothingIsAssembled) {
-    EXPECT_EQ(builder_.AssembleGiftlet(Target() + "/Greeting.exe").code, AssembleResult::NoArchive);
+    EXPECT_EQ(builder_.AssembleGiftlet(state_.ProjectFolder + "/card.zip", Target() + "/Greeting.exe").code,
+              AssembleResult::NoArchive);
     EXPECT_FALSE(FileExists(Target() + "/Greeting.exe"));
 }
 

@@ -1,7 +1,9 @@
 #include "GiftletContents.h"
 
 #include "ArchiveListing.h"
+#include "FolderSnapshot.h"
 #include "ModFileOps.h"
+#include "PageFileOutput.h"
 #include "ZipCardFolder.h"
 
 #include <QTemporaryDir>
@@ -50,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "<body>x" + Link(2) + "</body>"},
         LinkCase{"ExistingLinkInOtherCaseKept", "wgcard.html", "<body><a href=x>NEXT page</a></body>", 2,
                  "Next Page", "<body><a href=x>NEXT page</a></body>"},
+        LinkCase{"LinkTextWithAnAmpersandFoundAsThePageHoldsIt", "wgcard.html",
+                 "<body>" + Link(2, "Weiter &amp; mehr") + "</body>", 2, "Weiter & mehr",
+                 "<body>" + Link(2, "Weiter &amp; mehr") + "</body>"},
         LinkCase{"ChangedLinkTextAddsASecondLink", "wgcard.html", "<body>" + Link(2) + "</body>", 2, "Onward",
                  "<body>" + Link(2) + Link(2, "Onward") + "</body>"},
         LinkCase{"LinkTextAsItStands", "wgcard.html", kPage, 2, "Go <B>on</B> &amp; on",
@@ -61,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct GatherCase {
     const char* name;
     std::map<QString, QByteArray> files;
-    QStringList kept;
-    QStringList deleted;
+    QStringList packed;
+    QStringList leftOut;
     std::map<QString, int> linkTo; // page file -> next page number, 0 for none
 };
 
@@ -70,23 +75,37 @@ const QByteArray kSound = "RIFF....WAVE";
 
 class GatherGiftletContentsTest : public testing::TestWithParam<GatherCase> {};
 
-TEST_P(GatherGiftletContentsTest, RewritesPagesAndDeletesOnlyUnusedPictures) {
-    const GatherCase& c = GetParam();
+// The project folder and the folder its packaged form goes to.
+struct PackFolders {
     QTemporaryDir dir;
-    AppState state(dir.path());
-    state.LinkText = "Next Page";
-    EnsureFolder(state.ProjectFolder);
+    AppState state{dir.path()};
+    QString pack = dir.filePath("pack");
+
+    PackFolders() {
+        EnsureFolder(state.ProjectFolder);
+        EnsureFolder(pack);
+    }
+    QByteArray Packed(const QString& name) const { return ReadWholeFile(pack + "/" + name).text; }
+};
+
+TEST_P(GatherGiftletContentsTest, PacksPagesAndUsedPicturesAndLeavesTheProjectAsItWas) {
+    const GatherCase& c = GetParam();
+    PackFolders folders;
+    folders.state.LinkText = "Next Page";
     for (const auto& [name, text] : c.files)
-        WriteTextFile(state.ProjectFolder + "/" + name, text);
+        WriteTextFile(folders.state.ProjectFolder + "/" + name, text);
+    const QStringList before = FolderSnapshot(folders.state.ProjectFolder);
 
-    GatherGiftletContents(state);
+    ASSERT_TRUE(GatherGiftletContents(folders.state, folders.pack));
 
-    for (const QString& name : c.kept)
-        EXPECT_TRUE(FileExists(state.ProjectFolder + "/" + name)) << name.toStdString();
-    for (const QString& name : c.deleted)
-        EXPECT_FALSE(FileExists(state.ProjectFolder + "/" + name)) << name.toStdString();
+    EXPECT_EQ(FolderSnapshot(folders.state.ProjectFolder), before);
+    QStringList packed = c.packed;
+    packed.sort();
+    EXPECT_EQ(ListFiles(folders.pack, ""), packed);
+    for (const QString& name : c.leftOut)
+        EXPECT_TRUE(FileExists(folders.state.ProjectFolder + "/" + name)) << name.toStdString();
     for (const auto& [page, next] : c.linkTo) {
-        const QByteArray text = ReadWholeFile(state.ProjectFolder + "/" + page).text;
+        const QByteArray text = folders.Packed(page);
         EXPECT_EQ(text.count("<A HREF="), next ? 1 : 0) << page.toStdString();
         if (next) {
             // The page is written as the program writes every page, with its values quoted.
@@ -109,53 +128,66 @@ INSTANTIATE_TEST_SUITE_P(
                                {"wgcard.html", "Page2.html", "Page3.html"},
                                {},
                                {{"wgcard.html", 2}, {"Page2.html", 3}, {"Page3.html", 0}}},
-                    GatherCase{"UnusedPictureDeletedSoundKept",
+                    GatherCase{"UnusedPictureLeftOutSoundKept",
                                {{"wgcard.html",
                                  R"(<BODY BACKGROUND="file:///x/sky.gif"><IMG SRC="rose.jpg"></BODY>)"},
                                 {"rose.jpg", "jpg"},
                                 {"sky.gif", "gif"},
                                 {"unused.png", "png"},
                                 {"tune.wav", kSound}},
-                               {"rose.jpg", "sky.gif", "tune.wav"},
+                               {"wgcard.html", "rose.jpg", "sky.gif", "tune.wav"},
                                {"unused.png"},
                                {{"wgcard.html", 0}}},
                     GatherCase{"PictureReferencedInOtherCaseKept",
                                {{"wgcard.html", kRosePage}, {"Rose.JPG", "jpg"}},
-                               {"Rose.JPG"},
+                               {"wgcard.html", "Rose.JPG"},
                                {},
                                {}},
                     GatherCase{"JpegIsAPictureHtmIsNot",
                                {{"wgcard.html", kPage}, {"Photo.jpeg", "jpeg"}, {"Photo.htm", "<p>kept</p>"}},
-                               {"Photo.htm"},
+                               {"wgcard.html", "Photo.htm"},
                                {"Photo.jpeg"},
                                {}},
-                    GatherCase{"NoPageDeletesNothing", {{"lonely.gif", "gif"}}, {"lonely.gif"}, {}, {}}),
+                    GatherCase{"NoPageLeavesPicturesOut", {{"lonely.gif", "gif"}}, {}, {"lonely.gif"}, {}},
+                    GatherCase{"LeftOverArchiveNotPacked",
+                               {{"wgcard.html", kPage}, {"card.zip", "PK"}},
+                               {"wgcard.html"},
+                               {"card.zip"},
+                               {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GatherGiftletContents, PageReferencesBecomeBareNamesAndOtherFilesStayAsTheyWere) {
-    QTemporaryDir dir;
-    AppState state(dir.path());
-    EnsureFolder(state.ProjectFolder);
-    WriteTextFile(state.ProjectFolder + "/wgcard.html", kRosePage);
-    WriteTextFile(state.ProjectFolder + "/rose.jpg", "jpg");
-    WriteTextFile(state.ProjectFolder + "/Photo.htm", "<p>kept</p>");
-    GatherGiftletContents(state);
-    EXPECT_EQ(ReadWholeFile(state.ProjectFolder + "/wgcard.html").text.toStdString(),
+    PackFolders folders;
+    WriteTextFile(folders.state.ProjectFolder + "/wgcard.html", kRosePage);
+    WriteTextFile(folders.state.ProjectFolder + "/rose.jpg", "jpg");
+    WriteTextFile(folders.state.ProjectFolder + "/Photo.htm", "<p>kept</p>");
+    ASSERT_TRUE(GatherGiftletContents(folders.state, folders.pack));
+    EXPECT_EQ(folders.Packed("wgcard.html").toStdString(),
               kUtf8Head + R"(<BODY><IMG SRC="rose.jpg"></BODY></HTML>)");
-    EXPECT_EQ(ReadWholeFile(state.ProjectFolder + "/Photo.htm").text, "<p>kept</p>");
+    EXPECT_EQ(folders.Packed("Photo.htm"), "<p>kept</p>");
+    EXPECT_EQ(folders.Packed("rose.jpg"), "jpg");
 }
 
 TEST(GatherGiftletContents, AGreetingIsPackedAsTypedAndSaysItIsUtf8) {
-    QTemporaryDir dir;
-    AppState state(dir.path());
-    EnsureFolder(state.ProjectFolder);
-    WriteTextFile(state.ProjectFolder + "/wgcard.html", "<HTML><BODY>Grüße 🎂</BODY></HTML>");
-    GatherGiftletContents(state);
-    ASSERT_EQ(ZipCardFolder(state.ProjectFolder, {"wgcard.html"}), ZipResult::Written);
-    const std::vector<ListedEntry> entries =
-        ListArchive(ReadWholeFile(state.ProjectFolder + "/card.zip").text);
+    PackFolders folders;
+    WriteTextFile(folders.state.ProjectFolder + "/wgcard.html", "<HTML><BODY>Grüße 🎂</BODY></HTML>");
+    ASSERT_TRUE(GatherGiftletContents(folders.state, folders.pack));
+    ASSERT_EQ(ZipCardFolder(folders.pack, {"wgcard.html"}), ZipResult::Written);
+    const std::vector<ListedEntry> entries = ListArchive(folders.Packed("card.zip"));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].data.toStdString(), kUtf8Head + "<BODY>Grüße 🎂</BODY></HTML>");
+}
+
+TEST(GatherGiftletContents, PicturesNamedWithMarkupAndAddressCharactersArePackedWithTheirPages) {
+    PackFolders folders;
+    WriteTextFile(folders.state.ProjectFolder + "/wgcard.html",
+                  R"(<BODY><IMG SRC="Mom_&amp;_Dad.png"><IMG SRC="Photo%20%233.jpg"></BODY>)");
+    WriteTextFile(folders.state.ProjectFolder + "/Mom_&_Dad.png", "png");
+    WriteTextFile(folders.state.ProjectFolder + "/Photo #3.jpg", "jpg");
+    ASSERT_TRUE(GatherGiftletContents(folders.state, folders.pack));
+    EXPECT_EQ(ListFiles(folders.pack, ""), (QStringList{"Mom_&_Dad.png", "Photo #3.jpg", "wgcard.html"}));
+    EXPECT_EQ(FixPictureRefs(folders.pack + "/wgcard.html").pictures,
+              (QStringList{"Mom_&_Dad.png", "Photo #3.jpg"}));
 }
 
 } // namespace

@@ -155,7 +155,7 @@ TEST_P(GiftletUnderWine, OpensTheCardFromTheTemporaryFolder) {
     EXPECT_TRUE(opened.contains("/Temp/wgcard.html")) << opened.data();
     EXPECT_EQ(opened.count('\n'), 1) << opened.data();
     EXPECT_TRUE(ReadWholeFile(TempFolder() + "/wgcard.html").text.contains(R"(<A HREF="Page2.html">)"));
-    EXPECT_EQ(ReadWholeFile(TempFolder() + "/Page2.html").text, ReadWholeFile(Project("Page2.html")).text);
+    EXPECT_EQ(BodyText(ReadWholeFile(TempFolder() + "/Page2.html").text), "Page two");
     EXPECT_EQ(ReadWholeFile(TempFolder() + "/rose.png").text, picture_);
     EXPECT_TRUE(QDir(dir_.filePath("run")).isEmpty()) << "files appeared where the Giftlet was started";
 }

@@ -18,7 +18,8 @@ class GiftletWindowFixture : public testing::Test {
 protected:
     GiftletWindowFixture()
         : state_(dir_.path()), store_(dir_.filePath("settings.ini")), workspace_(state_, surface_, dialogs_),
-          projects_(state_, workspace_, dialogs_), ops_(state_, store_, dialogs_, projects_) {
+          projects_(state_, workspace_, dialogs_),
+          ops_(state_, store_, dialogs_, projects_, [this] { return workspace_.SaveCurrentPage(); }) {
         workspace_.PrepareWorkFolder();
         state_.CurIcon = "WP";
         state_.LinkText = "Next Page";
@@ -29,8 +30,12 @@ protected:
     QString Project(const QString& name) const { return state_.ProjectFolder + "/" + name; }
     QString Out(const QString& name) const { return state_.GiftletFolder + "/" + name; }
 
+    // OK saves the page on show first: the page file a test wrote is what the user sees, as after loading it.
+    void ShowThePageFile() { surface_.page = ReadWholeFile(Project("wgcard.html")).text; }
+
     // Opens the Giftlet window, types the folder and name when given, and clicks OK.
     void ClickOk(const QString& folder, const QString& name) {
+        ShowThePageFile();
         ops_.ShowGiftletWindow();
         ops_.tMakePath()->setText(folder);
         ops_.tMakeFileName()->setText(name);

@@ -83,27 +83,30 @@ INSTANTIATE_TEST_SUITE_P(
         RenameCase{"NoExtension", {"x", "X"}, {{"X", "X2"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MakeNamesWindowsSafe, RenamesFilesAndTheirReferencesInPages) {
+TEST(GatherGiftletContents, PacksFilesUnderWindowsSafeNamesThatThePagesName) {
     QTemporaryDir dir;
     AppState state(dir.path());
     EnsureFolder(state.ProjectFolder);
+    const QString pack = dir.filePath("pack");
+    EnsureFolder(pack);
     const QString folder = state.ProjectFolder + "/";
-    WriteTextFile(folder + "wgcard.html", "<BODY><IMG SRC=\"Rose Garden?.JPG\"><IMG SRC=\"a&lt;b.gif\">"
+    WriteTextFile(folder + "wgcard.html", "<BODY><IMG SRC=\"Rose Garden%3F.JPG\"><IMG SRC=\"a&lt;b.gif\">"
                                           "<IMG SRC=\"r\u00f6se.jpg\"><IMG SRC=\"rose.jpg\"></BODY>");
     WriteTextFile(folder + "Rose Garden?.JPG", "rose garden");
     WriteTextFile(folder + "a<b.gif", "angle");
     WriteTextFile(folder + "r\u00f6se.jpg", "umlaut");
     WriteTextFile(folder + "rose.jpg", "rose");
 
-    MakeNamesWindowsSafe(state);
+    ASSERT_TRUE(GatherGiftletContents(state, pack));
 
-    EXPECT_EQ(ListFiles(state.ProjectFolder, "").size(), 5);
-    EXPECT_EQ(ReadWholeFile(folder + "Rose Garden_.JPG").text, "rose garden");
-    EXPECT_EQ(ReadWholeFile(folder + "a_b.gif").text, "angle");
-    EXPECT_EQ(ReadWholeFile(folder + "r\u00f6se.jpg").text, "umlaut");
-    EXPECT_EQ(ReadWholeFile(folder + "wgcard.html").text,
-              "<BODY><IMG SRC=\"Rose Garden_.JPG\"><IMG SRC=\"a_b.gif\"><IMG SRC=\"r\u00f6se.jpg\">"
-              "<IMG SRC=\"rose.jpg\"></BODY>");
+    EXPECT_EQ(ListFiles(pack, ""),
+              (QStringList{"Rose Garden_.JPG", "a_b.gif", "rose.jpg", "r\u00f6se.jpg", "wgcard.html"}));
+    EXPECT_EQ(ReadWholeFile(pack + "/Rose Garden_.JPG").text, "rose garden");
+    EXPECT_EQ(ReadWholeFile(pack + "/a_b.gif").text, "angle");
+    EXPECT_EQ(ReadWholeFile(folder + "a<b.gif").text, "angle");
+    EXPECT_TRUE(ReadWholeFile(pack + "/wgcard.html")
+                    .text.contains("<BODY><IMG SRC=\"Rose Garden_.JPG\"><IMG SRC=\"a_b.gif\"><IMG "
+                                   "SRC=\"r\u00f6se.jpg\"><IMG SRC=\"rose.jpg\"></BODY>"));
 }
 
 } // namespace

@@ -88,9 +88,10 @@ TEST(IconFile, WrittenIconIsAUsableGiftletIconThatLandsInTheStub) {
 
     store.write(SettingsStore::kSettings, "CustomIcon", "mine.ico");
     state.CurIcon = "Custom";
-    WriteTextFile(state.ProjectFolder + "/card.zip", "PK archive");
+    WriteTextFile(dir.filePath("card.zip"), "PK archive");
     const QString giftlet = dir.filePath("Greeting.exe");
-    ASSERT_EQ(GiftletBuilder(state, store).AssembleGiftlet(giftlet).code, AssembleResult::Written);
+    ASSERT_EQ(GiftletBuilder(state, store).AssembleGiftlet(dir.filePath("card.zip"), giftlet).code,
+              AssembleResult::Written);
     EXPECT_EQ(ReadWholeFile(giftlet).text.mid(74928, 744), IconFileBytes(planes).mid(22, 744));
 }
 

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +33,8 @@ protected:
         page.open(QIODevice::WriteOnly);
         page.write("<HTML><BODY>Grüße 🎂</BODY></HTML>");
         page.close();
-        frame_ = new EmailFrame(state_, store_, dialogs_, &host_);
+        frame_ = new EmailFrame(
+            state_, store_, dialogs_, [this] { return savePage_(); }, &host_);
         frame_->SetPasswordStore(PasswordStore("KVPLS2-test-" + QFileInfo(dir_.path()).fileName()));
         host_.show();
         frame_->Open();
@@ -59,6 +62,10 @@ protected:
     SettingsStore store_;
     ScriptedDialogs dialogs_;
     QWidget host_;
+    // What the main window does when Send asks for the page being edited to be saved.
+    std::function<bool()> savePage_ = [] {
+        return true;
+    };
     EmailFrame* frame_;
 };
 
@@ -208,6 +215,29 @@ TEST_F(EmailWindow, SuccessfulSendRemembersAndSaveCopyWritesTheEml) {
     frame_->TMail(3)->clear();
     EXPECT_EQ(SendAndWait(), " Email sent.");
     EXPECT_TRUE(second.message().contains("Subject: First subject\r\n"));
+}
+
+TEST_F(EmailWindow, SendTakesThePageAsItStandsWhenSendIsClicked) {
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    // Typed into the page while the window was open: Send saves it first.
+    savePage_ = [this] {
+        return WriteTextFile(state_.CurrentPageFile, "<HTML><BODY>Hello EXTRA</BODY></HTML>");
+    };
+    EXPECT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_TRUE(server.message().contains("Hello EXTRA")) << server.message().toStdString();
+}
+
+TEST_F(EmailWindow, SendStopsWhenThePageCannotBeSaved) {
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    savePage_ = [] {
+        return false;
+    };
+    frame_->bEmail(0)->click();
+    QTest::qWait(200);
+    EXPECT_TRUE(server.message().isEmpty());
+    EXPECT_NE(frame_->TStat()->text(), " Sending email...");
 }
 
 // Runs where the desktop offers a secret store (CTest starts one for mail_secret_store_test).
