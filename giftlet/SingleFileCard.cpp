@@ -30,8 +30,11 @@ constexpr const char* kPolicy =
 constexpr const char* kCardStyle =
     "html{scrollbar-width:none}html::-webkit-scrollbar,body::-webkit-scrollbar{display:none}"
     "body{margin:0;padding:0}"
-    "table.page{width:100%;height:100vh;border:0;border-collapse:collapse;border-spacing:0}"
-    "td.page{vertical-align:top;padding:8px}"
+    "table.page{width:100%;height:100vh;border:0;border-collapse:collapse;border-spacing:0;table-layout:"
+    "fixed}"
+    "td.page{vertical-align:top;padding:8px;overflow-wrap:anywhere}"
+    // A phone's narrow screen shrinks what is wider than it instead of scrolling sideways.
+    "td.page img{max-width:100%;height:auto}td.page table{max-width:100%}"
     "p.made{margin:0;padding:12px;font:12px sans-serif;text-align:center;color:#777;background:#fff}";
 
 // The faces of the font boxes where the recipient has them, else the free look-alikes that the editor shows.
@@ -211,7 +214,9 @@ QByteArray SingleFileCardHtml(const AppState& state) {
     if (tables.isEmpty())
         return {};
     // No doctype: the pages render in quirks mode in the editor, and so they do here.
-    return "<HTML><HEAD>\n<META CHARSET=\"utf-8\">\n<META HTTP-EQUIV=\"Content-Security-Policy\" CONTENT=\"" +
+    return "<HTML><HEAD>\n<META CHARSET=\"utf-8\">\n"
+           "<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">\n<META "
+           "HTTP-EQUIV=\"Content-Security-Policy\" CONTENT=\"" +
            QByteArray(kPolicy) + "\">\n<META NAME=\"generator\" CONTENT=\"Pageloft Studio\">\n<TITLE>" +
            Escaped(title) + "</TITLE>\n<STYLE>" + css + "</STYLE>\n</HEAD><BODY>\n" + tables +
            "<P CLASS=\"made\">This card was made with Pageloft Studio.</P>\n</BODY></HTML>\n";
@@ -226,7 +231,25 @@ CardOutcome WriteSingleFileCard(const AppState& state, const QString& target) {
     return {CardResult::Written, html.size()};
 }
 
+QStringList MissingPictures(const AppState& state) {
+    QStringList missing;
+    for (int number = 1; number <= CountPageFiles(state.ProjectFolder); ++number) {
+        for (const QString& name :
+             FixPictureRefs(state.ProjectFolder + '/' + PageFileName(number)).pictures) {
+            if (!FileExists(state.ProjectFolder + '/' + name) && !missing.contains(name))
+                missing << name;
+        }
+    }
+    return missing;
+}
+
 CardOutcome SaveSingleFileCard(const AppState& state, Dialogs& dialogs, QWidget* owner) {
+    const QStringList missing = MissingPictures(state);
+    if (!missing.isEmpty() &&
+        dialogs.MessageBox("These pictures are missing and will not show: " + missing.join(", ") +
+                               ".\n\nSave the card anyway?",
+                           MessageButtons::YesNo, MessageIcon::Warning) != MessageAnswer::Yes)
+        return {CardResult::Cancelled};
     const QString target =
         dialogs.SaveFileDialog(owner, "Save as Single-File Card", "Web page(*.html)", "*.html", "html");
     if (target.isEmpty())

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,6 +30,10 @@ struct CardOutcome {
 // Writes the card to `target` in one step: the file holds its old content or the whole card, never a part.
 CardOutcome WriteSingleFileCard(const AppState& state, const QString& target);
 
-// Asks for a file ("File exists. Replace it?" before an existing one is replaced), writes the card there and
-// tells the user its size, or why nothing was written.
+// The pictures that the project's pages name and its folder does not hold, each once, in page order.
+QStringList MissingPictures(const AppState& state);
+
+// Asks first whether to go on when pictures are missing, then asks for a file ("File exists. Replace it?"
+// before an existing one is replaced), writes the card there and tells the user its size, or why nothing was
+// written.
 CardOutcome SaveSingleFileCard(const AppState& state, Dialogs& dialogs, QWidget* owner);

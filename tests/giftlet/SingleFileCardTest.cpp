@@ -90,6 +90,7 @@ struct SaveCase {
     CardResult result;
     bool cardWritten;    // else an existing target keeps its old bytes and a new one is not made
     QString lastMessage; // the start of the last message shown; "" when the save dialog was the last
+    bool photoMissing = false;
 };
 
 class SaveSingleFileCardTest : public testing::TestWithParam<SaveCase> {};
@@ -103,6 +104,8 @@ TEST_P(SaveSingleFileCardTest, WritesOnlyWhatTheUserAgreedTo) {
         EnsureFolder(state.ProjectFolder);
     else
         WriteCardProject(state);
+    if (c.photoMissing)
+        KillFile(state.ProjectFolder + "/photo.jpg");
     const QString target = dir.filePath("Card for Ana.html");
     const QByteArray old = "<HTML><BODY>an older card</BODY></HTML>";
     if (c.targetExists)
@@ -170,7 +173,23 @@ INSTANTIATE_TEST_SUITE_P(
                              true,
                              CardResult::NoPages,
                              false,
-                             "The project has no page that could be read"}),
+                             "The project has no page that could be read"},
+                    SaveCase{"MissingPictureToldAndNotSavedOnNo",
+                             false,
+                             {MessageAnswer::No},
+                             false,
+                             CardResult::Cancelled,
+                             false,
+                             "These pictures are missing and will not show: photo.jpg.",
+                             true},
+                    SaveCase{"MissingPictureToldAndSavedAnyway",
+                             false,
+                             {MessageAnswer::Yes, "<target>"},
+                             false,
+                             CardResult::Written,
+                             true,
+                             "Single-file card saved:",
+                             true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveSingleFileCard, AFolderThatCannotBeWrittenIsReported) {

@@ -109,6 +109,29 @@ TEST_F(SingleFileCardViewTest, EveryPictureDecodes) {
                 "true");
 }
 
+// A phone lays the card out at its own width: a wide photo, a wide table and a long word shrink or wrap
+// instead of making the reader scroll sideways.
+TEST_F(SingleFileCardViewTest, APhoneShowsTheCardWithoutScrollingSideways) {
+    AppState phoneCard(dir_.filePath("phone"));
+    EnsureFolder(phoneCard.ProjectFolder);
+    WriteTextFile(phoneCard.ProjectFolder + "/wide.jpg", JpegBytes(FilledPicture(900, 300, Qt::blue)));
+    WriteTextFile(
+        phoneCard.ProjectFolder + "/wgcard.html",
+        R"(<HTML><BODY><IMG SRC="wide.jpg" WIDTH=900 HEIGHT=300><TABLE WIDTH=700><TR><TD>Hi</TD>)"
+        R"(</TR></TABLE>Alles Gute zum Geburtstagsfeierlichkeitenvorbereitungsausschuss!</BODY></HTML>)");
+    const QString file = dir_.filePath("phone card.html");
+    ASSERT_EQ(WriteSingleFileCard(phoneCard, file).result, CardResult::Written);
+    EXPECT_TRUE(ReadWholeFile(file).text.contains(R"(<META NAME="viewport" CONTENT="width=device-width)"));
+    view_.resize(390, 844);
+    QSignalSpy loaded(&view_, &QWebEngineView::loadFinished);
+    view_.load(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(loaded.wait(kTimeout));
+    AnswersSoon("String(document.images.length && document.images[0].complete)", "true");
+    AnswersSoon(
+        "String(document.documentElement.scrollWidth <= window.innerWidth && window.innerWidth <= 390)",
+        "true");
+}
+
 TEST_F(SingleFileCardViewTest, NextPageLinksReachPagesTwoAndThree) {
     for (int next : {2, 3}) {
         const QString link =
