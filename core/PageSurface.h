@@ -15,6 +15,9 @@ public:
     virtual void Navo(const QString& path, ApplyDefaults applyDefaults) = 0;
     // The whole page as HTML; empty when no page is loaded.
     virtual QByteArray Source() const = 0;
+    // The page on show now lives at `path` (its project moved there): it is shown from there as it stands,
+    // undo history and all, so that its pictures are found beside it.
+    virtual void ShowFrom(const QString& path) = 0;
     // Forgets what the surface keeps of the project's pages (their undo histories): another project comes.
     virtual void ForgetPages() = 0;
 };

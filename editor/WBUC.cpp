@@ -140,6 +140,14 @@ void WBUC::SwitchDocument(const QString& path, const QByteArray& page) {
     history_->setListener([this] { emit HistoryChanged(); });
 }
 
+void WBUC::ShowFrom(const QString& path) {
+    if (!DocLoaded())
+        return;
+    typing_.Break();
+    location_ = path;
+    binding_->Show(*document_, path);
+}
+
 void WBUC::ForgetPages() {
     typing_.Break();
     pages_.Clear();

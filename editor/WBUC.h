@@ -49,6 +49,7 @@ public:
     // PageSurface
     void Navo(const QString& path, ApplyDefaults applyDefaults) override;
     QByteArray Source() const override;
+    void ShowFrom(const QString& path) override;
     void ForgetPages() override;
 
     // Replaces the page by the page text (the page file as the page source wrote it), as one step.

@@ -54,6 +54,8 @@ public:
     // In a saved project the current page is written into it first; the unsaved project is dropped only
     // after the user agreed.
     void NewProject();
+    // The project now lives in `state.ProjectFolder`: the page on show is shown from there.
+    void ShowPageFromProjectFolder() { surface_.ShowFrom(PageFile(state_.CurrentPageNumber)); }
     // Another project takes the place of the current one: the pages' histories go.
     void ForgetPages() { surface_.ForgetPages(); }
 

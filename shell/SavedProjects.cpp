@@ -107,7 +107,10 @@ bool SavedProjects::SwitchTo(const QString& name, const QString& target) {
             WritePageFile(target + '/' + page, repaired.html);
     }
     // The edits of the current page would otherwise wait for its next save, which quitting never makes.
-    return workspace_.SaveCurrentPage(FixReferences::Yes);
+    const bool saved = workspace_.SaveCurrentPage(FixReferences::Yes);
+    // Pictures added from now on go to the new folder; the view must look for them there.
+    workspace_.ShowPageFromProjectFolder();
+    return saved;
 }
 
 QStringList SavedProjects::ProjectsToOpen() {

@@ -174,6 +174,9 @@ TEST_F(FWebTest, TheEnterThatConfirmsAPromptTypesNothing) {
     Trigger("mSaveProject");
     QTest::keyRelease(input, Qt::Key_Return);
     ASSERT_TRUE(dialogs_.scriptUsedUp());
+    // The first save shows the page from the project's new folder, in a new input widget of the view.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    input = page.View().focusProxy();
 
     // A key typed afterwards arrives after anything those releases could have typed.
     QTest::keyClick(input, Qt::Key_Period);

@@ -7,6 +7,7 @@
 #include "MainMenus.h"
 #include "ModFileOps.h"
 #include "PagePropertiesPanel.h"
+#include "PageView.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "Swatch.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +175,32 @@ TEST_F(ThemeUndo, TheWholeThemeIsOneStepAndItsPicturesStay) {
     window_.Menus().Item("mRedo")->trigger();
     EXPECT_EQ(page.Source(), after);
     EXPECT_EQ(page.BodyFontColor(), "#FF0080");
+}
+
+// Right after the first save of a project the page is shown from its new folder, so the pictures a theme puts
+// there show at once, and the page keeps its undo history.
+TEST_F(ThemeUndo, ThemeRightAfterTheFirstProjectSaveShowsItsPictures) {
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    dialogs_.Answer(QString("Gamma"));
+    window_.Menus().Item("mSaveProject")->trigger();
+    ASSERT_TRUE(state_.ProjectFolder.endsWith("/saved/Gamma"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    window_.Menus().Item("mmtheme_1")->trigger();
+    ASSERT_TRUE(FileExists(state_.ProjectFolder + "/hearttop.gif"));
+    QString shown;
+    const bool loaded = QTest::qWaitFor(
+        [&] {
+            page.View().page()->runJavaScript(
+                "String(document.images.length > 0 && Array.from(document.images).every("
+                "i => i.complete && i.naturalWidth > 0))",
+                QWebEngineScript::ApplicationWorld, [&](const QVariant& value) { shown = value.toString(); });
+            QTest::qWait(50);
+            return shown == "true";
+        },
+        15000);
+    EXPECT_TRUE(loaded) << "the theme's pictures did not load in the view";
+    EXPECT_TRUE(page.CanUndo());
 }
 
 TEST(ThemeMenu, EveryThemeHasItsPictureAsIcon) {

@@ -12,6 +12,7 @@ public:
         page = ReadWholeFile(path).text;
     }
     QByteArray Source() const override { return page; }
+    void ShowFrom(const QString& path) override { location = path; }
     void ForgetPages() override { ++pagesForgotten; }
 
     QString location;
