@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -30,21 +29,11 @@ FileDialogPlaces::FileDialogPlaces(SettingsStore& store, const AppState& state)
     : store_(&store), state_(&state) {}
 
 QString FileDialogPlaces::PictureStart() const {
-    for (const QString& folder : {Remembered(kLastPictureFolder),
-                                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}) {
-        if (FolderExists(folder))
-            return folder;
-    }
-    return QDir::homePath();
+    return Start(kLastPictureFolder, QStandardPaths::PicturesLocation);
 }
 
 QString FileDialogPlaces::SaveStart() const {
-    for (const QString& folder :
-         {Remembered(kLastSaveFolder), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
-        if (FolderExists(folder) && !IsWorkingFolder(folder))
-            return folder;
-    }
-    return QDir::homePath();
+    return Start(kLastSaveFolder, QStandardPaths::DocumentsLocation);
 }
 
 void FileDialogPlaces::RememberPicture(const QString& chosenPath) {
@@ -65,6 +54,14 @@ bool FileDialogPlaces::IsWorkingFolder(const QString& folder) const {
     const QString real = RealFolder(folder);
     return IsInside(real, RealFolder(state_->WorkFolder)) ||
            IsInside(real, RealFolder(state_->RecoveryFolder));
+}
+
+QString FileDialogPlaces::Start(const char* key, QStandardPaths::StandardLocation usersFolder) const {
+    for (const QString& folder : {Remembered(key), QStandardPaths::writableLocation(usersFolder)}) {
+        if (FolderExists(folder) && !IsWorkingFolder(folder))
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 QString FileDialogPlaces::Remembered(const char* key) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 
 struct AppState;
@@ -16,9 +17,9 @@ public:
     // Both are read at every question, so folders that change while the program runs are followed.
     FileDialogPlaces(SettingsStore& store, const AppState& state);
 
-    // The last picture folder, else the user's Pictures folder, else the home folder.
+    // Where a dialog starts: the last picture (save) folder, else the user's Pictures (Documents) folder,
+    // else the home folder; never a working folder.
     QString PictureStart() const;
-    // The last save folder, else the user's Documents folder, else the home folder; never a working folder.
     QString SaveStart() const;
     void RememberPicture(const QString& chosenPath);
     void RememberSave(const QString& chosenPath);
@@ -26,6 +27,7 @@ public:
     bool InWorkingFolder(const QString& path) const;
 
 private:
+    QString Start(const char* key, QStandardPaths::StandardLocation usersFolder) const;
     bool IsWorkingFolder(const QString& folder) const;
     QString Remembered(const char* key) const;
     void Remember(const char* key, const QString& chosenPath);
