@@ -21,9 +21,12 @@ public:
                                      const QString& title = kProgramTitle) = 0;
     // The text typed, or "" when cancelled.
     virtual QString InputBox(const QString& prompt, const QString& title, const QString& preset) = 0;
-    // The chosen path, or "" when cancelled. `startFolder` is used only when it is an existing folder.
+    // The chosen path, or "" when cancelled. `startFolder` is used only when it is an existing folder;
+    // otherwise a picture is looked for where the last one came from.
     virtual QString OpenFileDialog(QWidget* owner, const QString& title, const QString& filterName,
                                    const QString& filterPattern, const QString& startFolder = {}) = 0;
+    // The chosen path, or "" when cancelled. Starts where the user last saved, and never takes a place in the
+    // program's working folders.
     virtual QString SaveFileDialog(QWidget* owner, const QString& title, const QString& filterName,
                                    const QString& filterPattern, const QString& defaultExtension) = 0;
     virtual QString SaveEmailDialog(QWidget* owner, const QString& title) = 0;

@@ -5,6 +5,10 @@
 
 // Bringing a picture file into the project folder, so that the project stays self-contained.
 
+// What the "Select Picture" dialogs of the page offer: the pictures every browser shows.
+inline const QString kWebGraphicsName = QStringLiteral("Web Graphics(*.gif;*.jpg;*.jpeg;*.png)");
+inline const QString kWebGraphicsPattern = QStringLiteral("*.gif;*.jpg;*.jpeg;*.png");
+
 // The name a picture takes in the project: its file name made Windows-safe (see WindowsSafeName), then every
 // blank and every character that means something in a web address or in HTML (# % & ? ') made "_", so that
 // the name is its own address everywhere the card goes.

@@ -133,8 +133,9 @@ void IconMaker::Open(QWidget* owner) {
     if (editorBusy_)
         return;
     BusyScope busy(editorBusy_);
-    const QString path = dialogs_.OpenFileDialog(
-        owner, "Select Picture", "Picture Files(*.bmp;*.jpg;*.gif;*.ico)", "*.bmp;*.jpg;*.gif;*.ico");
+    const QString path = dialogs_.OpenFileDialog(owner, "Select Picture",
+                                                 "Picture Files(*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.ico)",
+                                                 "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.ico");
     if (path.isEmpty() || !FileExists(path))
         return;
     const OpenedPicture opened = OpenIconPicture(path);

@@ -68,8 +68,9 @@ void FPicFlows::GetPic() {
     Flow([this] {
         if (picture_.IsShown())
             picture_.SendToBottom();
-        const QString path = dialogs_.OpenFileDialog(
-            owner_, "Select Picture", "Picture Files(*.bmp;*.jpg;*.gif;*.ico)", "*.bmp;*.jpg;*.gif;*.ico");
+        const QString path = dialogs_.OpenFileDialog(owner_, "Select Picture",
+                                                     "Picture Files(*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.ico)",
+                                                     "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.ico");
         if (path.isEmpty())
             return;
         if (FileExists(path)) {
@@ -82,7 +83,7 @@ void FPicFlows::GetPic() {
             } else {
                 dialogs_.MessageBox(FileNameOf(path) +
                                         " cannot be opened: it is damaged or not a picture. The picture "
-                                        "editor takes BMP, JPEG, GIF and ICO pictures.",
+                                        "editor takes BMP, JPEG, GIF, PNG and ICO pictures.",
                                     MessageButtons::Ok, MessageIcon::Warning);
                 if (picture_.IsShown())
                     picture_.ShowModeless(PictureWindow::Order::Topmost);

@@ -21,7 +21,8 @@ QString FolderNotWritableText(const AppFolders& folders) {
 int StartProgram() {
     const AppFolders folders = AppFolders::ForThisProgram();
     AppState state(folders);
-    QtDialogs dialogs;
+    SettingsStore store;
+    QtDialogs dialogs(store, state);
     SingleInstance instance(state.ProgramFolder);
     switch (instance.Acquire()) {
     case InstanceResult::Acquired:
@@ -37,7 +38,6 @@ int StartProgram() {
         return 1;
     }
 
-    SettingsStore store;
     state.Compat4Mode = LoadCompat4(store);
 
     FWeb mainWindow(state, dialogs, store);

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -65,8 +67,21 @@ qint32 FromQColor(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
-QString NameFilter(const QString& name, const QString& pattern) {
-    return name + " (" + pattern + ")";
+// Endings of the files that the picture-taking dialogs offer.
+const QStringList kPictureEndings = {"bmp", "gif", "ico", "jpeg", "jpg", "png"};
+
+bool OffersPictures(const QString& filterPattern) {
+    const QStringList patterns = filterPattern.split(';', Qt::SkipEmptyParts);
+    return std::any_of(patterns.begin(), patterns.end(), [](const QString& pattern) {
+        return kPictureEndings.contains(QFileInfo(pattern.trimmed()).suffix().toLower());
+    });
+}
+
+QString WorkingFolderRefusedText(const QString& path) {
+    const QFileInfo chosen(path);
+    return chosen.fileName() + " cannot be saved in " + chosen.absolutePath() +
+           ": Pageloft Studio keeps its working files there and replaces them as you work, so the file would "
+           "be lost. Please choose another folder, such as your Documents folder.";
 }
 
 QWidget* ActiveOwner(QWidget* owner) {
@@ -74,6 +89,8 @@ QWidget* ActiveOwner(QWidget* owner) {
 }
 
 } // namespace
+
+QtDialogs::QtDialogs(SettingsStore& store, const AppState& state) : places_(store, state) {}
 
 MessageAnswer QtDialogs::MessageBox(const QString& text, MessageButtons buttons, MessageIcon icon,
                                     const QString& title) {
@@ -90,29 +107,40 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
 
 QString QtDialogs::OpenFileDialog(QWidget* owner, const QString& title, const QString& filterName,
                                   const QString& filterPattern, const QString& startFolder) {
-    const QString folder = FolderExists(startFolder) ? startFolder : QString();
-    return QFileDialog::getOpenFileName(ActiveOwner(owner), title, folder,
-                                        NameFilter(filterName, filterPattern));
+    QFileDialog dialog(ActiveOwner(owner), title);
+    SetUpFileDialog(dialog, {QtNameFilter(filterName, filterPattern)});
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // A call's own folder is kept. Otherwise a picture is looked for where the last one came from, anything
+    // else (a page) where the user saves.
+    const bool ownFolder = FolderExists(startFolder);
+    const bool picture = !ownFolder && OffersPictures(filterPattern);
+    if (ownFolder)
+        dialog.setDirectory(startFolder);
+    else
+        dialog.setDirectory(picture ? places_.PictureStart() : places_.SaveStart());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.selectedFiles().value(0);
+    if (picture)
+        places_.RememberPicture(path);
+    return path;
 }
 
 QString QtDialogs::SaveFileDialog(QWidget* owner, const QString& title, const QString& filterName,
                                   const QString& filterPattern, const QString& defaultExtension) {
-    QFileDialog dialog(ActiveOwner(owner), title, {}, NameFilter(filterName, filterPattern));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QFileDialog dialog(ActiveOwner(owner), title);
+    SetUpFileDialog(dialog, {QtNameFilter(filterName, filterPattern)});
     dialog.setDefaultSuffix(defaultExtension);
-    // The callers ask about an existing file themselves.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return AskWhereToSave(dialog);
 }
 
 QString QtDialogs::SaveEmailDialog(QWidget* owner, const QString& title) {
     QFileDialog dialog(ActiveOwner(owner), title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({NameFilter("Email files(*.eml)", "*.eml"),
-                           NameFilter("Text files(*.txt)", "*.txt"), NameFilter("All files(*.*)", "*")});
+    SetUpFileDialog(dialog,
+                    {QtNameFilter("Email files(*.eml)", "*.eml"), QtNameFilter("Text files(*.txt)", "*.txt"),
+                     QtNameFilter("All files(*.*)", "*")});
     dialog.setDefaultSuffix("eml");
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return AskWhereToSave(dialog);
 }
 
 qint32 QtDialogs::ChooseColorDialog(QWidget* owner, qint32 startColor, std::array<qint32, 16>& customColors) {
@@ -137,4 +165,38 @@ qint32 QtDialogs::ChooseColorDialog(QWidget* owner, qint32 startColor, std::arra
 
 QString QtDialogs::BrowseForFolder(const QString& title, QWidget* owner) {
     return QFileDialog::getExistingDirectory(ActiveOwner(owner), title);
+}
+
+QString QtDialogs::QtNameFilter(const QString& filterName, const QString& filterPattern) {
+    // The program's filter names carry their patterns in its own form; Qt takes them from the last
+    // parentheses, separated by blanks.
+    QStringList patterns;
+    for (const QString& pattern : filterPattern.split(';', Qt::SkipEmptyParts))
+        patterns << pattern.trimmed();
+    return filterName.section('(', 0, 0).trimmed() + " (" + patterns.join(' ') + ")";
+}
+
+void QtDialogs::SetUpFileDialog(QFileDialog& dialog, const QStringList& nameFilters) {
+    // Qt's own dialog matches the patterns without regard to case (its filter has no QDir::CaseSensitive),
+    // so a camera's IMG_0042.JPG is offered with the ".jpg" pictures; the desktop's dialog may not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(nameFilters);
+}
+
+QString QtDialogs::AskWhereToSave(QFileDialog& dialog) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The callers ask about an existing file themselves.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDirectory(places_.SaveStart());
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString path = dialog.selectedFiles().value(0);
+        if (!places_.InWorkingFolder(path)) {
+            places_.RememberSave(path);
+            return path;
+        }
+        MessageBox(WorkingFolderRefusedText(path), MessageButtons::Ok, MessageIcon::Warning, kProgramTitle);
+        dialog.setDirectory(places_.SaveStart());
+        dialog.selectFile(QFileInfo(path).fileName());
+    }
+    return {};
 }

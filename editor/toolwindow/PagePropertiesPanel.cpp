@@ -150,8 +150,8 @@ void PagePropertiesPanel::Align(int option) {
 }
 
 void PagePropertiesPanel::BrowseBackPicture() {
-    const QString path = context_.dialogs.OpenFileDialog(
-        context_.tools.Window(), "Select Picture", "Web Graphics(*.gif;*.jpg;*.png)", "*.gif;*.jpg;*.png");
+    const QString path = context_.dialogs.OpenFileDialog(context_.tools.Window(), "Select Picture",
+                                                         kWebGraphicsName, kWebGraphicsPattern);
     if (path.isEmpty())
         return;
     if (FileExists(path)) {

@@ -11,6 +11,7 @@
 #include "ToolHost.h"
 #include "WBUC.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,13 +61,14 @@ PicturePanel::PicturePanel(QWidget* parent, ToolContext context)
 }
 
 void PicturePanel::InsertPictureFromFile(QWidget* owner, int reservedHeight) {
-    const QString path = context_.dialogs.OpenFileDialog(
-        owner, "Select Picture", "Web Graphics(*.gif;*.jpg;*.png)", "*.gif;*.jpg;*.png");
+    const QString path =
+        context_.dialogs.OpenFileDialog(owner, "Select Picture", kWebGraphicsName, kWebGraphicsPattern);
     if (path.isEmpty() || !FileExists(path))
         return;
-    const QString ending = path.right(4).toUpper();
+    const QString ending = QFileInfo(path).suffix().toUpper();
+    const bool previewed = ending == "GIF" || ending == "JPG" || ending == "JPEG";
     // A heavy PNG is previewed as well, so that it can be made smaller before it goes into the page.
-    if (ending == ".GIF" || ending == ".JPG" || (ending == ".PNG" && IsHeavyForSending(path))) {
+    if (previewed || (ending == "PNG" && IsHeavyForSending(path))) {
         const std::optional<ModPics::Figures> figures =
             context_.pics.ShowPicturePreview(path, reservedHeight);
         if (!figures) {
@@ -79,7 +81,7 @@ void PicturePanel::InsertPictureFromFile(QWidget* owner, int reservedHeight) {
         reservedHeight_ = reservedHeight;
         OfferSmallerCopy(path, *figures);
         context_.tools.ShowToolPanel(0, path);
-    } else if (ending == ".PNG") {
+    } else if (ending == "PNG") {
         InsertPicture(path, std::nullopt);
     }
 }

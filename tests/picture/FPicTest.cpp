@@ -396,7 +396,7 @@ TEST_F(FPicTest, OpenFileAsksWithThePictureFilter) {
     Click("bGetPic");
     ASSERT_EQ(dialogs_.asked().size(), 1u);
     EXPECT_EQ(dialogs_.asked()[0].title, "Select Picture");
-    EXPECT_EQ(dialogs_.asked()[0].text, "Picture Files(*.bmp;*.jpg;*.gif;*.ico)");
+    EXPECT_EQ(dialogs_.asked()[0].text, "Picture Files(*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.ico)");
     EXPECT_FALSE(picture_.isVisible()) << "nothing chosen, nothing shown";
 }
 
@@ -427,7 +427,7 @@ TEST(FPicBusyTest, AClickWhileAFlowRunsIsIgnored) {
         QTest::mouseClick(editor.findChild<QPushButton*>("bCrop"), Qt::LeftButton);
     };
     QTest::mouseClick(editor.findChild<QPushButton*>("bGetPic"), Qt::LeftButton);
-    EXPECT_EQ(dialogs.askedTexts(), QStringList{"Picture Files(*.bmp;*.jpg;*.gif;*.ico)"})
+    EXPECT_EQ(dialogs.askedTexts(), QStringList{"Picture Files(*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.ico)"})
         << "Crop would have said that a picture must be open";
     QTest::mouseClick(editor.findChild<QPushButton*>("bCrop"), Qt::LeftButton);
     EXPECT_EQ(dialogs.askedTexts().value(1), Text(102)) << "after the flow the toolbar answers again";

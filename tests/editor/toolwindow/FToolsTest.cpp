@@ -196,7 +196,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Straße_写真_café.png"},
                    "",
                    "16x12"},
-        InsertCase{"JpegEndingIgnored", "photo.jpeg", kJpeg, Panel::NotShown, "", {}},
+        InsertCase{"LongJpegEndingPreviewed",
+                   "photo.jpeg",
+                   kJpeg,
+                   Panel::Ok,
+                   R"(<IMG SRC="photo.jpeg" WIDTH="40" HEIGHT="30">)",
+                   {"photo.jpeg"},
+                   "40 x 30",
+                   "40x30"},
+        // As a camera names its photos.
+        InsertCase{"UpperCaseJpgPreviewed",
+                   "IMG_0042.JPG",
+                   kJpeg,
+                   Panel::Ok,
+                   R"(<IMG SRC="IMG_0042.JPG" WIDTH="40" HEIGHT="30">)",
+                   {"IMG_0042.JPG"},
+                   "40 x 30",
+                   "40x30"},
+        InsertCase{"MixedCasePngAtOnce",
+                   "flower.Png",
+                   kPng,
+                   Panel::NotShown,
+                   R"(<IMG SRC="flower.Png">)",
+                   {"flower.Png"},
+                   "",
+                   "16x12"},
+        InsertCase{"OtherEndingIgnored", "photo.tiff", kJpeg, Panel::NotShown, "", {}},
         InsertCase{"CancelCopiesNothing", "cat.gif", kGif, Panel::Cancel, "", {}, "2 x 2"},
         InsertCase{"DamagedJpegAddsNothing", "broken.jpg", DamagedJpeg(), Panel::NotShown, "", {}},
         InsertCase{"NoPictureAtAllAddsNothing", "notes.png", "just some text", Panel::NotShown, "", {}},
@@ -217,7 +242,7 @@ TEST_F(FToolsTest, ADamagedPictureIsToldAbout) {
     tools_.InsertPictureFromFile(&main_, kReserved);
     ASSERT_EQ(dialogs_.asked().size(), 2u);
     EXPECT_EQ(dialogs_.asked()[0].title, "Select Picture");
-    EXPECT_EQ(dialogs_.asked()[0].text, "Web Graphics(*.gif;*.jpg;*.png)");
+    EXPECT_EQ(dialogs_.asked()[0].text, "Web Graphics(*.gif;*.jpg;*.jpeg;*.png)");
     EXPECT_TRUE(dialogs_.asked()[1].text.startsWith("broken.jpg cannot be shown as a picture"));
 }
 
