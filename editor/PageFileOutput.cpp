@@ -4,9 +4,9 @@
 #include "Document.h"
 #include "Element.h"
 #include "ModFileOps.h"
+#include "PictureReference.h"
 
 #include <QFileInfo>
-#include <QUrl>
 #include <optional>
 
 namespace {
@@ -24,24 +24,6 @@ const char* PictureAttributeOf(const Element& element) {
 }
 
 } // namespace
-
-QString PictureNameOf(const QString& reference) {
-    const QString bare = reference.mid(reference.lastIndexOf('/') + 1);
-    return QUrl::fromPercentEncoding(bare.toUtf8());
-}
-
-QString PictureReferenceOf(const QString& name) {
-    // Only what a browser would take for the end of a path or an escape; every other character stays as
-    // typed.
-    QString reference;
-    for (const QChar c : name) {
-        if (c == '%' || c == '#' || c == '?')
-            reference += '%' + QString::number(c.unicode(), 16).toUpper();
-        else
-            reference += c;
-    }
-    return reference;
-}
 
 RepairedPage FixPictureRefs(const QByteArray& html, const PictureRename& rename) {
     if (html.isEmpty())

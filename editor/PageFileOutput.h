@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Dialogs.h"
 #include "PageSurface.h"
+#include "PictureReference.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,10 +27,6 @@ using PictureRename = std::function<QString(const QString& name)>;
 RepairedPage FixPictureRefs(const QByteArray& html, const PictureRename& rename = {});
 // The same for the text of a page file; a missing or unreadable file gives an empty page and no pictures.
 RepairedPage FixPictureRefs(const QString& pageFile);
-// The file name a picture reference of a page stands for.
-QString PictureNameOf(const QString& reference);
-// The reference a page holds for the picture file `name`: the name itself, with "%", "#" and "?" escaped.
-QString PictureReferenceOf(const QString& name);
 
 // Writes a page file: the page's UTF-8 bytes, with a HEAD that declares UTF-8 (an older declaration of
 // another encoding made to say utf-8), so that every browser reads it as typed. False when it could not be

@@ -2,6 +2,7 @@
 
 #include "MimeText.h"
 #include "NumberedTexts.h"
+#include "PictureReference.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,7 +110,8 @@ QByteArray MailUC::MakePicturePart(const QString& path, QByteArray& cidBody) {
         id = name;
     } else {
         const QByteArray upperBody = cidBody.toUpper();
-        const QByteArray key = "CID:" + name.toUpper();
+        // The page names the picture by its address, as its HTML writes it.
+        const QByteArray key = "CID:" + AttributeText(PictureReferenceOf(fileName)).toUtf8().toUpper();
         QByteArray out;
         qsizetype from = 0;
         for (qsizetype at = upperBody.indexOf(key); at >= 0; at = upperBody.indexOf(key, from)) {

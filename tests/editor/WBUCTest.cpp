@@ -6,6 +6,7 @@
 #include "PageView.h"
 #include "Selection.h"
 #include "SettingsStore.h"
+#include "TestPictures.h"
 #include "TextRange.h"
 
 #include <QInputMethodEvent>
@@ -101,6 +102,33 @@ protected:
     SettingsStore settings_;
     WBUC surface_;
 };
+
+// Pictures named with characters that mean something in an address show, whether the page names them
+// escaped or, from an older page, as a reference with character references.
+struct OddNameCase {
+    const char* name;
+    QString file;
+    QByteArray reference; // as the page holds it
+};
+
+class WBUCOddPictureNames : public WBUCTest, public testing::WithParamInterface<OddNameCase> {};
+
+TEST_P(WBUCOddPictureNames, ThePictureShows) {
+    ASSERT_TRUE(WriteTextFile(dir_.filePath(GetParam().file), JpegBytes(FilledPicture(24, 16, Qt::green))));
+    Load("<HTML><BODY><IMG SRC=\"" + GetParam().reference + "\"></BODY></HTML>");
+    EXPECT_TRUE(ShowsSoon("String(document.images[0].complete && document.images[0].naturalWidth)",
+                          [](const QString& answer) { return answer == "24"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, WBUCOddPictureNames,
+                         testing::Values(OddNameCase{"Hash", "Photo #3.jpg", "Photo %233.jpg"},
+                                         OddNameCase{"PercentEscaped", "Photo #3.jpg", "Photo%20%233.jpg"},
+                                         OddNameCase{"Percent", "100% sure.jpg", "100%25 sure.jpg"},
+                                         OddNameCase{"QuestionMark", "why?.jpg", "why%3F.jpg"},
+                                         OddNameCase{"Ampersand", "Mom & Dad.jpg", "Mom &amp; Dad.jpg"},
+                                         OddNameCase{"Apostrophe", "Ann's.jpg", "Ann's.jpg"},
+                                         OddNameCase{"NonAscii", "Grüße 🎂.jpg", "Grüße 🎂.jpg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WBUCTest, ClickInTextBlockSetsRangeAndElement) {
     Load(kPage);

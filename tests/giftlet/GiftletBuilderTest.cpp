@@ -104,6 +104,18 @@ TEST_F(GiftletBuilderTest, BuildPackagesTheProjectAndLeavesItAsItWas) {
     EXPECT_EQ(FolderSnapshot(state_.ProjectFolder), before);
 }
 
+TEST_F(GiftletBuilderTest, ALinkTextWithAnAmpersandIsAddedOnceHoweverOftenTheCardIsBuilt) {
+    state_.LinkText = "Weiter & mehr";
+    for (int build = 0; build < 2; ++build)
+        ASSERT_EQ(builder_.BuildGiftlet(Target(), "Greeting.exe").code, GiftletResult::Written);
+    for (const ListedEntry& entry : ListArchive(Giftlet().mid(77824))) {
+        if (entry.name == "wgcard.html") {
+            EXPECT_EQ(entry.data.count("<A HREF="), 1) << entry.data.toStdString();
+            EXPECT_TRUE(entry.data.contains("Weiter &amp; mehr</A>")) << entry.data.toStdString();
+        }
+    }
+}
+
 struct FailedBuild {
     const char* name;
     std::function<void(GiftletBuilderTest&, AppState&)> arrange;
