@@ -73,9 +73,13 @@ void FTools::ShowToolPanel(int mode, const QString& text) {
     setGeometry(main.left() + main.width() / 2 - width() / 2,
                 main.top() + main.height() - height() - kAboveBottom, width(), height());
     show();
-    if (mode == 3 || mode == 4)
-        tablePanel_->TTable(0)->setFocus();
     raise();
+    // The page behind keeps the keyboard otherwise, and what the user types for the panel lands in the card.
+    activateWindow();
+    if (mode == 0)
+        picturePanel_->TSpec(0)->setFocus();
+    else if (mode == 3 || mode == 4)
+        tablePanel_->TTable(0)->setFocus();
 }
 
 void FTools::ShowPageProperties() {

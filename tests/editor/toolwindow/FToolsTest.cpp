@@ -19,6 +19,7 @@
 #include "WBUC.h"
 #include "fBitmap.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -704,6 +705,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   false}),
     [](const auto& info) { return info.param.name; });
+
+// A panel that opens for input takes the keyboard from the page: what the user types next goes into its box.
+TEST_F(FToolsTest, APanelOpenedWhileThePageHasTheKeyboardTakesIt) {
+    Load(kPage);
+    main_.activateWindow();
+    surface_.View().setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_, kTimeout));
+    const QString before = Body();
+    const std::pair<int, QLineEdit*> panels[] = {{3, tools_.Table().TTable(0)},
+                                                 {0, tools_.Picture().TSpec(0)}};
+    for (const auto& [mode, box] : panels) {
+        tools_.ShowToolPanel(mode, "");
+        // Activation comes from the desktop a moment after the window shows.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, kTimeout))
+            << "panel " << mode << ": the keyboard is with a "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                            : "nothing");
+        box->clear();
+        QTest::keyClicks(QApplication::focusWidget(), "300");
+        EXPECT_EQ(box->text(), "300") << "panel " << mode;
+        tools_.HideTools();
+        main_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main_, kTimeout));
+    }
+    EXPECT_EQ(Body(), before);
+}
 
 TEST_F(FToolsTest, CreatePanelKeepsTheLastValuesAndTheViewShowsTheTable) {
     Load(kPage);
