@@ -21,6 +21,8 @@ struct EditState {
     QString currentElementTag;
     std::string textClip;
     std::string tagClip;
+    std::string clipText;           // what was cut or copied last, as plain text
+    bool lastCopiedElement = false; // whether that was a whole element
 
     void ClearSelectionState() {
         currentElement.reset();

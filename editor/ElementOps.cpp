@@ -39,7 +39,41 @@ Element* SwapPartner(const Document& document, const Element& selected, int dire
     return nullptr;
 }
 
+void Remember(EditState& state, Selected selected, const TextRange& range) {
+    state.clipText = range.text();
+    state.lastCopiedElement = selected == Selected::Element;
+}
+
 } // namespace
+
+std::string TextAsHtml(std::string_view text) {
+    std::string html;
+    html.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '\r':
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            html += "<BR>";
+            break;
+        case '\n':
+            html += "<BR>";
+            break;
+        default:
+            html += text[i];
+        }
+    }
+    return html;
+}
 
 Selected IfSelection(const EditState& state) {
     if (state.selectedElement)
@@ -57,12 +91,16 @@ void Cut(EditState& state) {
     switch (IfSelection(state)) {
     case Selected::Text: {
         TextRange range = state.document->selection().createRange();
+        Remember(state, Selected::Text, range);
         state.textClip = range.htmlText();
         range.pasteHtml("");
         break;
     }
     case Selected::Element:
         if (Element* element = state.selectedElement.get()) {
+            TextRange range(*state.document);
+            range.moveToElementText(*element);
+            Remember(state, Selected::Element, range);
             state.tagClip = element->outerHtml();
             element->setOuterHtml("");
         }
@@ -74,16 +112,12 @@ void Cut(EditState& state) {
 }
 
 void Copy(EditState& state) {
-    switch (IfSelection(state)) {
-    case Selected::Text:
-        state.textClip = state.document->selection().createRange().htmlText();
-        break;
-    case Selected::Element:
-        state.tagClip = state.document->selection().createRange().htmlText();
-        break;
-    case Selected::Nothing:
-        break;
-    }
+    const Selected selected = IfSelection(state);
+    if (selected == Selected::Nothing)
+        return;
+    const TextRange range = state.document->selection().createRange();
+    Remember(state, selected, range);
+    (selected == Selected::Text ? state.textClip : state.tagClip) = range.htmlText();
 }
 
 void Paste(EditState& state, int mode, const std::string& clipboardText) {
@@ -102,7 +136,7 @@ void Paste(EditState& state, int mode, const std::string& clipboardText) {
     }
     if (mode != int(PasteFrom::TextClip) && mode != int(PasteFrom::SystemClipboard))
         return;
-    const std::string& text = mode == int(PasteFrom::TextClip) ? state.textClip : clipboardText;
+    const std::string text = mode == int(PasteFrom::TextClip) ? state.textClip : TextAsHtml(clipboardText);
     if (text.empty())
         return;
     TextRange* range = state.currentTextRange.get();

@@ -3,6 +3,7 @@
 #include "EditState.h"
 
 #include <string>
+#include <string_view>
 
 namespace pls::page {
 class Element;
@@ -19,9 +20,11 @@ enum class MoveResult { Moved = 0, NothingSelected = 1, NotBlockOrPicture = 2, N
 Selected IfSelection(const EditState& state);
 void Cut(EditState& state);
 void Copy(EditState& state);
-// `clipboardText` is the system clipboard's plain text, pasted as HTML as it stands; any mode outside the
-// three only clears the selected element.
+// `clipboardText` is the system clipboard's plain text, pasted as text: exactly what was copied, its line
+// breaks as BR. Any mode outside the three only clears the selected element.
 void Paste(EditState& state, int mode, const std::string& clipboardText);
+// Plain text as HTML that shows it as it is: "&", "<" and ">" escaped, each line break a BR.
+std::string TextAsHtml(std::string_view text);
 void DeleteElement(EditState& state, pls::page::Element* element);
 void ReplaceElemHTML(EditState& state, pls::page::Element* element, const std::string& html);
 void AddNewElement(EditState& state, const std::string& html);

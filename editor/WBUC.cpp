@@ -22,10 +22,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 using namespace pls::page;
 
 namespace {
+
+// Marks what the page put on the desktop's clipboard, so that a later copy elsewhere is known as newer.
+const QString kOwnClipboardFormat = QStringLiteral("application/x-pageloft-studio-clip");
 
 struct CommandChord {
     int keyCode;
@@ -471,11 +475,35 @@ int WBUC::IfSelection() const {
 }
 
 void WBUC::Cut() {
+    const bool taken = ::IfSelection(edit_) != Selected::Nothing;
     Edited([&] { ::Cut(edit_); });
+    Publish(taken);
 }
 
 void WBUC::Copy() {
+    const bool taken = ::IfSelection(edit_) != Selected::Nothing;
     ::Copy(edit_);
+    Publish(taken);
+}
+
+void WBUC::Publish(bool taken) {
+    if (!taken)
+        return;
+    auto* data = new QMimeData;
+    data->setText(ToQString(edit_.clipText));
+    data->setHtml(ToQString(edit_.lastCopiedElement ? edit_.tagClip : edit_.textClip));
+    data->setData(kOwnClipboardFormat, {});
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void WBUC::PasteNewest() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    // Another program's copy replaced the page's own marked one: that is the newer.
+    const bool system = data && data->hasText() && !data->hasFormat(kOwnClipboardFormat);
+    if (system || (!HasTextClip() && !HasTagClip()))
+        Paste(int(PasteFrom::SystemClipboard));
+    else
+        Paste(int(edit_.lastCopiedElement ? PasteFrom::TagClip : PasteFrom::TextClip));
 }
 
 void WBUC::Paste(int mode) {

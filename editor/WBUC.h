@@ -116,10 +116,13 @@ public:
 
     // 0 nothing, 1 a text selection, 2 a selected element.
     int IfSelection() const;
+    // Cut and Copy put what they take on the desktop's clipboard as well: as text, and as HTML.
     void Cut();
     void Copy();
     // 0 the text clipboard, 1 the element clipboard, 2 the system clipboard's text.
     void Paste(int mode);
+    // What was cut or copied last, here or in another program: one clipboard, as on every desktop.
+    void PasteNewest();
     void DeleteElement(pls::page::Element* element);
     void ReplaceElemHTML(pls::page::Element* element, const QString& html);
     void AddNewElement(const QString& html);
@@ -168,6 +171,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Puts the page's own clipboard on the desktop's when `taken` (something was cut or copied).
+    void Publish(bool taken);
     void InitSurface(SettingsStore& settings);
     void CompleteDocument();
     void ApplyPageDefaults();

@@ -283,8 +283,7 @@ void EditingCommands::RunCommandKey(CommandKey key) {
         surface_.Cut();
         break;
     case CommandKey::Paste:
-        // The text that was cut or copied in the page, else the system clipboard's text.
-        surface_.Paste(surface_.HasCurrentTextRange() && surface_.HasTextClip() ? 0 : 2);
+        surface_.PasteNewest();
         break;
     case CommandKey::Save:
         window_.Menus().Item("mSavePage")->trigger();

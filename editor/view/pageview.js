@@ -123,6 +123,16 @@
                 button: event.button};
     }
 
+    // A name the page's parser takes (say "ann@example.org" from "<ann@example.org>") can be one that
+    // createElement refuses; an element of another name keeps the view's tree node for node the page's.
+    function newElement(tag) {
+        try {
+            return document.createElement(tag);
+        } catch (e) {
+            return document.createElement("pls-unnamed");
+        }
+    }
+
     function build(shape) {
         if (shape.text !== undefined) {
             return document.createTextNode(shape.text);
@@ -130,7 +140,7 @@
         if (shape.comment !== undefined) {
             return document.createComment(shape.comment);
         }
-        const element = document.createElement(shape.tag);
+        const element = newElement(shape.tag);
         for (const [name, value] of shape.attributes || []) {
             try {
                 element.setAttribute(name, value);

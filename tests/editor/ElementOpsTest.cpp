@@ -77,11 +77,26 @@ TEST(ElementOps, PasteWithNothingToPasteOnlyClearsTheSelectedElement) {
     }
 }
 
-TEST(ElementOps, SystemClipboardTextIsPastedAsHtml) {
-    Page page("<FONT>a|b</FONT>");
-    page.state.currentTextRange = std::make_unique<TextRange>(page.document->selection().createRange());
-    Paste(page.state, int(PasteFrom::SystemClipboard), "<B>bold</B>");
-    EXPECT_EQ(page.Body(), "<FONT>a<B>bold</B>b</FONT>");
+// Text copied in another program arrives as that text, whatever characters it holds.
+TEST(ElementOps, SystemClipboardTextIsPastedAsText) {
+    struct Case {
+        const char* name;
+        std::string copied;
+        const char* body;
+    };
+    for (const Case& c :
+         {Case{"markup stays text", "<B>bold</B>", "<FONT>a&lt;B&gt;bold&lt;/B&gt;b</FONT>"},
+          Case{"an address in angle brackets and lone less-thans", "Ann <ann@example.org> 1<2 a<b c &copy",
+               "<FONT>aAnn &lt;ann@example.org&gt; 1&lt;2 a&lt;b c &amp;copyb</FONT>"},
+          Case{"line breaks of every desktop", "one\r\ntwo\nthree\rfour",
+               "<FONT>aone<BR>two<BR>three<BR>fourb</FONT>"},
+          Case{"every script", "Grüße Привет 🎂", "<FONT>aGrüße Привет 🎂b</FONT>"}}) {
+        SCOPED_TRACE(c.name);
+        Page page("<FONT>a|b</FONT>");
+        page.state.currentTextRange = std::make_unique<TextRange>(page.document->selection().createRange());
+        Paste(page.state, int(PasteFrom::SystemClipboard), c.copied);
+        EXPECT_EQ(page.Body(), c.body);
+    }
 }
 
 TEST(ElementOps, MoveElementOneSpace) {

@@ -9,9 +9,12 @@
 #include "TestPictures.h"
 #include "TextRange.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -404,6 +407,41 @@ TEST_F(WBUCTest, TypingAfterATableWithStrayTextLandsWhereClicked) {
         << surface_.Source().toStdString();
     EXPECT_TRUE(ShowsSoon("document.querySelector('font').textContent",
                           [](const QString& text) { return text == "Love Anni"; }));
+}
+
+// One clipboard, as on every desktop: the page's copy reaches other programs, and the newest copy, the page's
+// or another program's, is what Ctrl+V pastes.
+TEST_F(WBUCTest, CopyAndPasteShareTheDesktopsClipboard) {
+    Load(kPage);
+    surface_.View().Select({{0, 1, 0, 0}, 0}, {{0, 1, 0, 0}, 5});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface_.SelText() == "Hello"; }, kTimeout));
+    surface_.Copy();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), "Hello");
+    EXPECT_TRUE(copied->html().contains("Hello")) << copied->html().toStdString();
+
+    ClickAt(CentreOf("#plain"));
+    QGuiApplication::clipboard()->setText("FROM <OUTSIDE>");
+    surface_.PasteNewest();
+    EXPECT_TRUE(surface_.Source().contains("FROM &lt;OUTSIDE&gt;")) << surface_.Source().toStdString();
+
+    DoubleClickAt(CentreOf("img"));
+    ASSERT_EQ(surface_.IfSelection(), 2);
+    surface_.Copy();
+    ClickAt(CentreOf("#withfont"));
+    surface_.PasteNewest();
+    EXPECT_EQ(surface_.Source().count("<IMG"), 2) << "the copied picture is pasted as a picture";
+}
+
+// A name the page's parser takes but the browser's createElement refuses never breaks the view.
+TEST_F(WBUCTest, AnElementOfAnOddNameShowsAndTheViewFollowsLaterEdits) {
+    Load(kPage);
+    surface_.WBDocument()->body()->insertAdjacentHtml(pls::page::AdjacentPosition::BeforeEnd,
+                                                      "<ann@example.org>Ann</ann@example.org><P>after</P>");
+    surface_.WBDocument()->body()->insertAdjacentHtml(pls::page::AdjacentPosition::BeforeEnd, "<P>later</P>");
+    EXPECT_TRUE(ShowsSoon("document.body.textContent",
+                          [](const QString& text) { return text.endsWith("Annafterlater"); }));
 }
 
 TEST_F(WBUCTest, ElementClipboardAndFormattingThroughTheSurface) {

@@ -996,7 +996,8 @@ TEST_F(FWebTest, WorkWindowCutCopyAndPasteButtons) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return menus.Pop2()->isVisible(); }, 15000));
     EXPECT_FALSE(menus.Item("mPasteP2_0")->isEnabled()) << "no place to paste the cut text: nothing clicked";
     EXPECT_FALSE(menus.Item("mPasteP2_1")->isEnabled()) << "no element was cut";
-    EXPECT_FALSE(menus.Item("mPasteP2_2")->isEnabled()) << "the clipboard is empty";
+    EXPECT_TRUE(menus.Item("mPasteP2_2")->isEnabled()) << "the cut text is on the desktop's clipboard too";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Dear ");
     menus.Pop2()->close();
 
     const QRect text = ViewRect(page, "body");
