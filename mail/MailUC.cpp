@@ -135,9 +135,9 @@ QByteArray MailUC::EmailFileText() const {
 QByteArray MailUC::BuildMessageText(Rendering rendering) const {
     const bool smtp = rendering == Rendering::Smtp;
     const QByteArray space = smtp ? " " : "";
-    QByteArray text = (smtp ? "From: " : "FROM: ") + HeaderText(fromName_) + space + "<" +
+    QByteArray text = (smtp ? "From: " : "FROM: ") + DisplayName(fromName_) + space + "<" +
                       fromEmail_.toUtf8() + ">" + kBreak;
-    text += (smtp ? "To: " : "TO: ") + HeaderText(toName_) + space + "<" + toEmail_.toUtf8() + ">" + kBreak;
+    text += (smtp ? "To: " : "TO: ") + DisplayName(toName_) + space + "<" + toEmail_.toUtf8() + ">" + kBreak;
     text += "Subject: " + HeaderText(subject_) + kBreak;
     text += DateHeader() + kBreak;
     if (smtp)

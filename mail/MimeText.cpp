@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 
@@ -137,6 +138,29 @@ QByteArray DateHeader(const QDateTime& when) {
 
 QByteArray NewUniqueId() {
     return QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper().replace('-', '.');
+}
+
+QByteArray DisplayName(const QString& name) {
+    const QByteArray encoded = HeaderText(name);
+    if (encoded.startsWith("=?"))
+        return encoded;
+    // RFC 5322 3.2.3: a phrase of atoms stays as it is; anything else ("Smith, Ann", quotes, parentheses,
+    // "<",
+    // ";") would split or end the address, so the whole name goes in quotes.
+    static const QByteArray kAtomSpecials = "!#$%&'*+-/=?^_`{|}~ ";
+    const bool phrase = std::all_of(encoded.begin(), encoded.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               kAtomSpecials.contains(c);
+    });
+    if (phrase)
+        return encoded;
+    QByteArray quoted = "\"";
+    for (const char c : encoded) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 QByteArray HeaderText(const QString& text) {

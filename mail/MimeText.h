@@ -38,6 +38,9 @@ QByteArray NewUniqueId();
 
 // A header text as it is when it is ASCII, else as one RFC 2047 encoded word in UTF-8.
 QByteArray HeaderText(const QString& text);
+// A person's name before an address, so that any name stays one name: as it is when it is plain words, in
+// quotes when it holds what would split or end the address, an encoded word outside ASCII.
+QByteArray DisplayName(const QString& name);
 
 // RFC 5321 4.5.2: every line that begins with "." gets one more in front of it.
 QByteArray DotStuffed(const QByteArray& message);

@@ -232,6 +232,31 @@ TEST(MimeText, SoftBreakNeverSplitsAnEscape) {
     EXPECT_EQ(QByteArray(wrapped).replace("=\r\n", ""), escaped);
 }
 
+struct NameCase {
+    const char* name;
+    QString given;
+    QByteArray written;
+};
+
+class DisplayNameTest : public testing::TestWithParam<NameCase> {};
+
+// Any name stays one name before its address, however a mail program reads the header.
+TEST_P(DisplayNameTest, KeepsTheNameOneName) {
+    EXPECT_EQ(DisplayName(GetParam().given), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mail, DisplayNameTest,
+    testing::Values(NameCase{"PlainWords", "Ann Smith", "Ann Smith"}, NameCase{"Empty", "", ""},
+                    NameCase{"CommaIsQuoted", "Smith, Ann", "\"Smith, Ann\""},
+                    NameCase{"QuotesAndParenthesesEscaped", "O'Brien \"Bob\" (home)",
+                             "\"O'Brien \\\"Bob\\\" (home)\""},
+                    NameCase{"AngleAndSemicolon", "Ann <boss>; Ben", "\"Ann <boss>; Ben\""},
+                    NameCase{"BackslashEscaped", "a\\b", "\"a\\\\b\""},
+                    NameCase{"OutsideAsciiEncoded", "Jürgen Müller, Dr.",
+                             "=?utf-8?B?" + QString("Jürgen Müller, Dr.").toUtf8().toBase64() + "?="}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MimeText, HeaderTextOutsideAsciiIsAnEncodedWord) {
     EXPECT_EQ(HeaderText("Card"), "Card");
     EXPECT_EQ(HeaderText("Grüße 🎂"), "=?utf-8?B?" + QString("Grüße 🎂").toUtf8().toBase64() + "?=");
