@@ -6,10 +6,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkInformation>
 #include <QNetworkProxyFactory>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <algorithm>
 
 namespace {
 
@@ -184,6 +187,20 @@ QString MailUC::LoginName() const {
     return userName_.isEmpty() ? fromEmail_.section('@', 0, 0) : userName_;
 }
 
+QByteArray MailUC::GreetingName() const {
+    // RFC 5321 4.1.1.1: this machine's name, else its address as a literal. Never the login name, which
+    // would go out before any encryption.
+    const QString host = QHostInfo::localHostName();
+    const bool domain = !host.isEmpty() && std::all_of(host.begin(), host.end(), [](QChar c) {
+        return (c.isLetterOrNumber() && c.unicode() < 128) || c == '-' || c == '.';
+    });
+    if (domain)
+        return host.toUtf8();
+    const QHostAddress local = socket_ ? socket_->localAddress() : QHostAddress(QHostAddress::LocalHost);
+    return local.protocol() == QAbstractSocket::IPv6Protocol ? "[IPv6:" + local.toString().toUtf8() + "]"
+                                                             : "[" + local.toString().toUtf8() + "]";
+}
+
 void MailUC::ComputeLogin() {
     const QByteArray user = LoginName().toUtf8();
     const QByteArray password = password_.toUtf8();
@@ -311,7 +328,7 @@ int MailUC::ConnectAndSend(QString& errorText) {
         // RFC 3207 4.2: what the server said before the encryption counts no longer.
         replyText_.clear();
         state_ = Ehlo;
-        Send("EHLO " + LoginName().toUtf8());
+        Send("EHLO " + GreetingName());
     });
     const ServerAddress address = ParseServer(server_);
     const bool implicitTls = address.port == implicitTlsPort_;
@@ -402,7 +419,7 @@ void MailUC::Reply(int code, const QByteArray& block) {
         }
         replyText_.clear();
         state_ = Ehlo;
-        Send("EHLO " + LoginName().toUtf8());
+        Send("EHLO " + GreetingName());
         break;
     case Ehlo:
         if (code != 250) {

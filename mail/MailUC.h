@@ -107,6 +107,7 @@ private:
     void SocketError();
     void EndDialogue(bool success, const QString& message);
     QString LoginName() const;
+    QByteArray GreetingName() const;
 
     QString fromName_, fromEmail_, toName_, toEmail_, subject_, server_, userName_, password_;
     QByteArray userBase64_, passwordBase64_, plainLogin_;

@@ -2,6 +2,7 @@
 #include "NumberedTexts.h"
 #include "ScriptedSmtpServer.h"
 
+#include <QHostInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,7 +123,7 @@ TEST(SmtpSession, LoginNameIsTheSenderBeforeTheAtWhenNoneIsGiven) {
     ASSERT_EQ(mail.ConnectAndSend(error), MailUC::kConnected);
     ASSERT_TRUE(WaitForSendEnd(mail).success);
     const QByteArrayList& sent = server.commands();
-    EXPECT_EQ(sent.value(0), "EHLO anna");
+    EXPECT_EQ(sent.value(0), "EHLO " + QHostInfo::localHostName().toUtf8()) << "the machine, not the login";
     EXPECT_EQ(sent.value(2), QByteArray("anna").toBase64());
     EXPECT_EQ(sent.value(3), QString("pässword").toUtf8().toBase64());
 }
