@@ -172,12 +172,12 @@ void EmailFrame::Send() {
     muc_.SetFromEmail(from);
     muc_.SetToEmail(to);
     muc_.SetServer(server);
-    // An emptied box keeps what the control was given before.
-    const std::pair<Field, void (MailUC::*)(const QString&)> optional[] = {{ToName, &MailUC::SetToName},
-                                                                           {FromName, &MailUC::SetFromName},
-                                                                           {Subject, &MailUC::SetSubject},
-                                                                           {UserName, &MailUC::SetUserName},
-                                                                           {Password, &MailUC::SetPassword}};
+    // A name goes as the box shows it: an emptied box sends no name.
+    muc_.SetToName(tMail_[ToName]->text().trimmed());
+    muc_.SetFromName(tMail_[FromName]->text().trimmed());
+    // Any other emptied box keeps what the control was given before.
+    const std::pair<Field, void (MailUC::*)(const QString&)> optional[] = {
+        {Subject, &MailUC::SetSubject}, {UserName, &MailUC::SetUserName}, {Password, &MailUC::SetPassword}};
     for (const auto& [field, setter] : optional) {
         const QString text = tMail_[field]->text().trimmed();
         if (!text.isEmpty())
@@ -234,6 +234,13 @@ void EmailFrame::SendComplete(bool success, const QString& message) {
         bEmail_[2]->setEnabled(true);
 }
 
+void EmailFrame::ReplaceItems(QComboBox* box, const QStringList& items) {
+    const QString shown = box->currentText();
+    box->clear();
+    box->addItems(items);
+    box->setEditText(shown);
+}
+
 QStringList EmailFrame::Entries(const QComboBox* box) {
     QStringList entries;
     for (int i = 0; i < box->count(); ++i)
@@ -244,10 +251,13 @@ QStringList EmailFrame::Entries(const QComboBox* box) {
 void EmailFrame::SaveEmailFields() {
     const QString to = comboMail_[To]->currentText().trimmed();
     const QString from = comboMail_[From]->currentText().trimmed();
-    store_.write(SettingsStore::kSettings, "To10",
-                 RecipientListAfterSend(Entries(comboMail_[To]), to).join('*'));
-    store_.write(SettingsStore::kSettings, "From10",
-                 SenderListAfterSend(Entries(comboMail_[From]), from).join('*'));
+    const QStringList recipients = RecipientListAfterSend(Entries(comboMail_[To]), to);
+    const QStringList senders = SenderListAfterSend(Entries(comboMail_[From]), from);
+    store_.write(SettingsStore::kSettings, "To10", recipients.join('*'));
+    store_.write(SettingsStore::kSettings, "From10", senders.join('*'));
+    // The next send from this window starts from these lists, so no recipient of this one is forgotten.
+    ReplaceItems(comboMail_[To], recipients);
+    ReplaceItems(comboMail_[From], senders);
     const std::pair<Field, const char*> kept[] = {
         {FromName, "DefName"}, {Server, "DefServ"}, {UserName, "DefUser"}};
     for (const auto& [field, key] : kept) {

@@ -57,6 +57,7 @@ private:
     void SetStatus(const QString& text);
     QString PrepareCurrentPage(MailUC& muc) const;
     QString ArrivalLine() const;
+    static void ReplaceItems(QComboBox* box, const QStringList& items);
     static QStringList Entries(const QComboBox* box);
 
     const AppState& state_;

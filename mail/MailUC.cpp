@@ -138,9 +138,11 @@ QByteArray MailUC::EmailFileText() const {
 QByteArray MailUC::BuildMessageText(Rendering rendering) const {
     const bool smtp = rendering == Rendering::Smtp;
     const QByteArray space = smtp ? " " : "";
-    QByteArray text = (smtp ? "From: " : "FROM: ") + DisplayName(fromName_) + space + "<" +
-                      fromEmail_.toUtf8() + ">" + kBreak;
-    text += (smtp ? "To: " : "TO: ") + DisplayName(toName_) + space + "<" + toEmail_.toUtf8() + ">" + kBreak;
+    const auto mailbox = [&](const QString& name, const QString& address) {
+        return (name.isEmpty() ? QByteArray() : DisplayName(name) + space) + "<" + address.toUtf8() + ">";
+    };
+    QByteArray text = (smtp ? "From: " : "FROM: ") + mailbox(fromName_, fromEmail_) + kBreak;
+    text += (smtp ? "To: " : "TO: ") + mailbox(toName_, toEmail_) + kBreak;
     text += "Subject: " + HeaderText(subject_) + kBreak;
     text += DateHeader() + kBreak;
     if (smtp)

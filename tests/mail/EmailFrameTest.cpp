@@ -228,6 +228,30 @@ TEST_F(EmailWindow, SendTakesThePageAsItStandsWhenSendIsClicked) {
     EXPECT_TRUE(server.message().contains("Hello EXTRA")) << server.message().toStdString();
 }
 
+TEST_F(EmailWindow, TwoSendsFromOneOpenWindowRememberBothRecipients) {
+    for (const char* to : {"ben@example.org", "cara@example.org"}) {
+        ScriptedSmtpServer server({});
+        Fill(to, "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+        ASSERT_EQ(SendAndWait(), " Email sent.");
+    }
+    EXPECT_EQ(Setting("To10"), "cara@example.org*ben@example.org");
+}
+
+TEST_F(EmailWindow, AnEmptiedNameBoxSendsNoName) {
+    ScriptedSmtpServer first({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(first.port()));
+    frame_->TMail(0)->setText("Smith, Ben");
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_TRUE(first.message().contains("To: \"Smith, Ben\" <ben@example.org>\r\n"))
+        << first.message().toStdString();
+
+    ScriptedSmtpServer second({});
+    frame_->TMail(2)->setText(QString("127.0.0.1:%1").arg(second.port()));
+    frame_->TMail(0)->clear();
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_TRUE(second.message().contains("To: <ben@example.org>\r\n")) << second.message().toStdString();
+}
+
 TEST_F(EmailWindow, SendStopsWhenThePageCannotBeSaved) {
     ScriptedSmtpServer server({});
     Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));

@@ -45,7 +45,7 @@ TEST(MimeMessage, PageWithoutPicturesHasBoundaryAOnly) {
     EXPECT_FALSE(text.contains("multipart/related"));
     EXPECT_TRUE(text.endsWith("<HTML><BODY>Hi</BODY></HTML>\r\n\r\n--PLS2_A_3435FE2_6617A_AA--\r\n"));
     EXPECT_TRUE(
-        text.startsWith("From:  <anna@example.org>\r\nTo: Ben <ben@example.org>\r\nSubject: Card\r\nDate: "));
+        text.startsWith("From: <anna@example.org>\r\nTo: Ben <ben@example.org>\r\nSubject: Card\r\nDate: "));
     EXPECT_TRUE(
         QRegularExpression("\r\nMessage-ID: <" + kIdPattern + "@mail.example.org>\r\nMIME-Version: 1.0\r\n")
             .match(QString::fromLatin1(text))
