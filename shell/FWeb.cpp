@@ -270,8 +270,10 @@ void FWeb::ShowAtStart(const MainWindowSettings& settings) {
     if (settings.sizeIndex)
         FontControls::SelectEntry(frFont_->BoxSize(), *settings.sizeIndex);
     frFont_->SetSwatch(0, settings.textColor);
-    if (settings.faceIndex)
+    if (settings.faceIndex) {
         FontControls::SelectEntry(frFont_->BoxFace(), *settings.faceIndex);
+        FontControls::SelectEntry(fTools_->Properties().BoxFace(), *settings.faceIndex);
+    }
     // Centred at a comfortable size, for the times it is not maximized.
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
@@ -371,6 +373,7 @@ bool FWeb::QuitProgram() {
     session.bodyColor = jWB_->BodyFontColor();
     session.bodyFace = jWB_->BodyFontName();
     session.bodySize = jWB_->BodyFontSize();
+    session.pageFaceIndex = fTools_->Properties().BoxFace()->currentIndex();
     session.windowState = isMinimized()   ? WindowState::Minimized
                           : isMaximized() ? WindowState::Maximized
                                           : WindowState::Normal;
