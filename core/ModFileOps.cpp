@@ -41,12 +41,28 @@ FileText ReadWholeFile(const QString& path) {
 }
 
 bool WriteTextFile(const QString& path, const QByteArray& text) {
+    return WriteFilePieces(path, {text});
+}
+
+bool WriteFilePieces(const QString& path, std::initializer_list<QByteArrayView> pieces) {
     if (FileExists(path))
         ClearAttributes(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(text) != text.size()) {
+    for (const QByteArrayView piece : pieces) {
+        if (file.write(piece.data(), piece.size()) != piece.size()) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return CommitWhole(file);
+}
+
+bool CommitWhole(QSaveFile& file) {
+    // A write that fits the buffer reports success; a full disk shows only when the buffer goes out, which
+    // commit() alone would not notice.
+    if (file.error() != QFileDevice::NoError || !file.flush()) {
         file.cancelWriting();
         return false;
     }
@@ -68,19 +84,40 @@ void KillFile(const QString& path) {
     QFile::remove(path);
 }
 
-void CopyFileOver(const QString& source, const QString& target) {
+bool CopyFileOver(const QString& source, const QString& target) {
     if (!FileExists(source))
-        return;
-    KillFile(target);
+        return false;
+    // The copy replaces a link, never writes through it.
+    if (QFileInfo(target).isSymLink())
+        KillFile(target);
+    else if (FileExists(target))
+        ClearAttributes(target);
     ClearAttributes(source);
-    QFile::copy(source, target);
+    return CopyWholeFile(source, target);
+}
+
+bool CopyWholeFile(const QString& source, const QString& target) {
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return false;
+    }
+    return CommitWhole(out);
 }
 
 void MoveFileOver(const QString& source, const QString& target) {
-    if (!FileExists(source))
-        return;
-    CopyFileOver(source, target);
-    KillFile(source);
+    if (CopyFileOver(source, target))
+        KillFile(source);
 }
 
 CopyFolderResult CopyFolderFiles(const QString& source, const QString& target) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+
+class QSaveFile;
 
 // File and folder helpers that the whole program uses. Paths are full paths. None shows a message; a step
 // that fails is skipped. "Clearing attributes" makes a file or folder writable for its owner, so it can be
@@ -22,10 +26,21 @@ FileText ReadWholeFile(const QString& path);
 // to a temporary file in the same folder, which then replaces the target. False when the write failed (the
 // old file is then untouched).
 bool WriteTextFile(const QString& path, const QByteArray& text);
+// As WriteTextFile, with the pieces one after the other.
+bool WriteFilePieces(const QString& path, std::initializer_list<QByteArrayView> pieces);
+// Puts a file written through `file` in place only when everything written reached the disk, the last
+// buffered bytes included; otherwise drops what was written, and the old file stays. Every writer of a whole
+// file ends with this.
+bool CommitWhole(QSaveFile& file);
 
 void ClearAttributes(const QString& path);
 void KillFile(const QString& path);
-void CopyFileOver(const QString& source, const QString& target);
+// Copies the whole file or nothing: false when `source` is missing or the copy failed, and `target` is then
+// as it was.
+bool CopyFileOver(const QString& source, const QString& target);
+// The bytes of `source` into `target`, whole or not at all; no attributes are touched.
+bool CopyWholeFile(const QString& source, const QString& target);
+// The source goes only once its copy is whole.
 void MoveFileOver(const QString& source, const QString& target);
 
 enum class CopyFolderResult { Copied = 0, TargetExists = 1, SourceMissing = 2 };

@@ -100,9 +100,13 @@ void MouseSelection::SelectWhole(Element& element) {
 }
 
 Element* MouseSelection::SourceElement(const PointerReport& report) const {
+    return ElementAt(report.target);
+}
+
+Element* MouseSelection::ElementAt(const QList<int>& path) const {
     if (!state_.document)
         return nullptr;
-    Node* node = nodeAtPath(*state_.document, NodePath(report.target.begin(), report.target.end()));
+    Node* node = nodeAtPath(*state_.document, NodePath(path.begin(), path.end()));
     return node ? node->asElement() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "EditState.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     Click OnClick(const PointerReport& report);
     // The tag for the DoubleClick event; none when no event is raised.
     std::optional<QString> OnDoubleClick(const PointerReport& report);
+    // The document's element at a path the view reported; null when there is none.
+    pls::page::Element* ElementAt(const QList<int>& path) const;
 
 private:
     Click ClickInText(const PointerReport& report, pls::page::Element* element, const QString& tag);

@@ -3,30 +3,13 @@
 #include "ModFileOps.h"
 #include "WindowsSafeName.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 // A value inside double quotes that cannot end the attribute or start markup, whatever the user typed.
 QString QuotedValue(const QString& value) {
     return "\"" + value.toHtmlEscaped() + "\"";
-}
-
-bool CopyWhole(const QString& source, const QString& target) {
-    QFile in(source);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return in.error() == QFile::NoError && out.commit();
 }
 
 } // namespace
@@ -49,7 +32,7 @@ QString ImportPicture(const QString& projectFolder, const QString& sourcePath) {
     if (!source.isEmpty() && source == QFileInfo(target).canonicalFilePath())
         return name;
     ClearAttributes(target);
-    return CopyWhole(sourcePath, target) ? name : QString();
+    return CopyWholeFile(sourcePath, target) ? name : QString();
 }
 
 QString PictureHtml(const QString& name, const std::optional<TypedSize>& size) {

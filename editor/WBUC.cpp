@@ -61,9 +61,11 @@ WBUC::WBUC(SettingsStore& settings, QWidget* parent)
     connect(&bridge, &PageBridge::mouseReleased, this, &WBUC::OnMouseReleased);
     connect(&bridge, &PageBridge::clicked, this, &WBUC::OnClicked);
     connect(&bridge, &PageBridge::doubleClicked, this, &WBUC::OnDoubleClicked);
-    connect(&bridge, &PageBridge::hovered, this, [this](const QString& tag) {
-        if (binding_->Ready())
-            emit ElementHover(tag);
+    connect(&bridge, &PageBridge::hovered, this, [this](const QString& tag, const QList<int>& path) {
+        if (!binding_->Ready())
+            return;
+        hovered_.reset(mouse_.ElementAt(path));
+        emit ElementHover(tag);
     });
     connect(&bridge, &PageBridge::keyReleased, this, &WBUC::OnKeyReleased);
     connect(&bridge, &PageBridge::textCommitted, this, &WBUC::OnTextCommitted);

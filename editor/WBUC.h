@@ -92,6 +92,8 @@ public:
     QString CurrentElementTag() const { return edit_.currentElementTag; }
     QString CurrentSelElementTag() const;
     bool HasCurrentElement() const { return CurrentElement() != nullptr; }
+    // The element under the pointer, as the last ElementHover told; null off the page.
+    pls::page::Element* HoveredElement() const { return hovered_.get(); }
     pls::page::TextRange* CurrentTextRange() const { return edit_.currentTextRange.get(); }
     bool HasCurrentTextRange() const { return edit_.currentTextRange != nullptr; }
     pls::page::Element* SelectedElement() const { return edit_.selectedElement.get(); }
@@ -159,6 +161,7 @@ signals:
     void DoubleClick(const QString& tag);
     void KeyPress(const QString& text, int left, int top);
     void DocComplete();
+    // The pointer moved onto an element of the page (HoveredElement), or off the page with tag "".
     void ElementHover(const QString& tag);
     // A paste, undo or redo moved the caret; -1 and -1 when there is none or the view cannot tell where.
     void CaretMoved(int left, int top);
@@ -216,4 +219,5 @@ private:
     QString bgColor_;
     EditState edit_;
     MouseSelection mouse_;
+    pls::page::ElementRef hovered_;
 };

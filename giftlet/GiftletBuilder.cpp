@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -38,15 +37,8 @@ GiftletResult FromAssembleResult(AssembleResult result) {
 
 bool WriteGiftletFile(const QString& targetFile, const QByteArray& stub, const QByteArray& icon,
                       const QByteArray& archive) {
-    QSaveFile file(targetFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const qsizetype afterIcon = kIconImageOffset + kIconImageSize;
-    file.write(stub.left(kIconImageOffset));
-    file.write(icon);
-    file.write(stub.mid(afterIcon));
-    file.write(archive);
-    return file.commit();
+    return WriteFilePieces(targetFile, {stub.left(kIconImageOffset), icon, stub.mid(afterIcon), archive});
 }
 
 } // namespace

@@ -3,16 +3,14 @@
 #include "ArrivalCheck.h"
 #include "GiftletContents.h"
 #include "GiftletNames.h"
+#include "GiftletTestRun.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 
@@ -103,13 +101,21 @@ void GiftletFrame::MakeGiftlet() {
 }
 
 void GiftletFrame::TestGiftlet(const QString& folder, const QString& name) {
-    const QString target = folder + "/" + name;
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(target)))
-        return;
-    if (QProcess::startDetached(target, {}, folder))
-        return;
-    dialogs_.MessageBox("Test of file failed. Try testing the file by hand.", MessageButtons::Ok,
-                        MessageIcon::Information);
+    switch (StartGiftletTestRun(folder, name)) {
+    case TestRunResult::Started:
+        break;
+    case TestRunResult::NoWine:
+        dialogs_.MessageBox(
+            "A Giftlet is a Windows program, and Wine, which runs Windows programs here, is not "
+            "installed. The Giftlet file is made: to test it, install Wine, or open it on a "
+            "Windows computer.",
+            MessageButtons::Ok, MessageIcon::Information);
+        break;
+    case TestRunResult::StartFailed:
+        dialogs_.MessageBox("Test of file failed. Try testing the file by hand.", MessageButtons::Ok,
+                            MessageIcon::Information);
+        break;
+    }
 }
 
 void GiftletFrame::BrowseGiftletFolder() {

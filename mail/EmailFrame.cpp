@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -285,8 +284,7 @@ void EmailFrame::SaveCopy() {
                                                 MessageIcon::Question) != MessageAnswer::Ok)
         return;
     // Written beside the target and swapped in when complete, so a failed write keeps the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(muc_.EmailFileText()) < 0 || !file.commit())
+    if (!WriteTextFile(path, muc_.EmailFileText()))
         dialogs_.MessageBox("The email could not be saved as " + path + ".", MessageButtons::Ok,
                             MessageIcon::Information);
 }

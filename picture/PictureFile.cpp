@@ -17,7 +17,11 @@ bool WritePicture(const QImage& picture, const QString& path, const char* format
         return false;
     QImageWriter writer(&file, format);
     writer.setQuality(quality);
-    return writer.write(picture) && file.commit();
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return false;
+    }
+    return CommitWhole(file);
 }
 
 } // namespace

@@ -65,8 +65,8 @@ QString HoverText(const QString& tag, const WBUC& surface) {
         return "Table";
     if (upper == "BODY")
         return "Page";
-    if (upper == "A" && surface.CurrentElement())
-        return QString::fromStdString(surface.CurrentElement()->attributeOrEmpty("href"));
+    if (upper == "A" && surface.HoveredElement())
+        return QString::fromStdString(surface.HoveredElement()->attributeOrEmpty("href"));
     return {};
 }
 

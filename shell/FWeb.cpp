@@ -10,6 +10,7 @@
 #include "FTools.h"
 #include "FontControls.h"
 #include "HelpFile.h"
+#include "HelpWindow.h"
 #include "ModFileOps.h"
 #include "ModPics.h"
 #include "ModSettings.h"
@@ -26,7 +27,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,6 +59,7 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     fIconMaker_ = new fIconMaker(
         dialogs_, [this] { OpenHelp(); }, this);
     fSets_ = new FSets(state_, store_, dialogs_, this);
+    helpWindow_ = new HelpWindow(this);
     ConnectCommands();
     new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();
@@ -270,8 +271,10 @@ void FWeb::ShowAtStart(const MainWindowSettings& settings) {
     if (settings.sizeIndex)
         FontControls::SelectEntry(frFont_->BoxSize(), *settings.sizeIndex);
     frFont_->SetSwatch(0, settings.textColor);
-    if (settings.faceIndex)
+    if (settings.faceIndex) {
         FontControls::SelectEntry(frFont_->BoxFace(), *settings.faceIndex);
+        FontControls::SelectEntry(fTools_->Properties().BoxFace(), *settings.faceIndex);
+    }
     // Centred at a comfortable size, for the times it is not maximized.
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
@@ -293,8 +296,10 @@ void FWeb::ShowSplash() {
 }
 
 void FWeb::OpenHelp() {
-    OpenHelpFile(state_.ShareFolder, dialogs_,
-                 [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    OpenHelpFile(state_.ShareFolder, dialogs_, [this](const QUrl& url) {
+        helpWindow_->ShowPage(url);
+        return true;
+    });
 }
 
 void FWeb::UpdateCaption() {
@@ -371,6 +376,7 @@ bool FWeb::QuitProgram() {
     session.bodyColor = jWB_->BodyFontColor();
     session.bodyFace = jWB_->BodyFontName();
     session.bodySize = jWB_->BodyFontSize();
+    session.pageFaceIndex = fTools_->Properties().BoxFace()->currentIndex();
     session.windowState = isMinimized()   ? WindowState::Minimized
                           : isMaximized() ? WindowState::Maximized
                                           : WindowState::Normal;

@@ -17,6 +17,7 @@ class FSets;
 class FSplash;
 class FTip;
 class FTools;
+class HelpWindow;
 class FontControls;
 class ModPics;
 class fBitmap;
@@ -65,6 +66,7 @@ public:
     FTip& TipWindow() const { return *fTip_; }
     FSplash& Splash() const { return *fSplash_; }
     FSets& SettingsWindow() const { return *fSets_; }
+    HelpWindow& Help() const { return *helpWindow_; }
     // Writes the recovery copy of the page being edited, every PageRecovery::kInterval.
     QTimer& RecoveryTimer() { return recoveryTimer_; }
 
@@ -115,5 +117,6 @@ private:
     FSplash* fSplash_ = nullptr;
     fIconMaker* fIconMaker_ = nullptr;
     FSets* fSets_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
     QTimer recoveryTimer_;
 };

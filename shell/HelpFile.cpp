@@ -4,7 +4,7 @@
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 
-void OpenHelpFile(const QString& shareFolder, Dialogs& dialogs, const OpenWithDesktop& open) {
+void OpenHelpFile(const QString& shareFolder, Dialogs& dialogs, const OpenHelpPage& open) {
     const QString path = shareFolder + "/pls2.html";
     if (!FileExists(path)) {
         dialogs.MessageBox(QString::fromUtf8(NumberedText(145)), MessageButtons::Ok,

@@ -6,8 +6,8 @@
 
 class Dialogs;
 
-// Opens a file with the desktop's default handler; false when that failed.
-using OpenWithDesktop = std::function<bool(const QUrl&)>;
+// Shows a local page (the program's help window does); false when that failed.
+using OpenHelpPage = std::function<bool(const QUrl&)>;
 
-// Opens the help page pls2.html, which ships with the program, in the user's browser, or says why it cannot.
-void OpenHelpFile(const QString& shareFolder, Dialogs& dialogs, const OpenWithDesktop& open);
+// Shows the help page pls2.html, which ships with the program, through `open`, or says why it cannot.
+void OpenHelpFile(const QString& shareFolder, Dialogs& dialogs, const OpenHelpPage& open);

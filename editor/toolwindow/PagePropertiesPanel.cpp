@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Document.h"
 #include "EditHistory.h"
+#include "FaceList.h"
 #include "ModFileOps.h"
 #include "PageBody.h"
 #include "PictureFile.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 using pls::page::BodyStyle;
 using pls::page::PageBody;
@@ -139,8 +141,21 @@ void PagePropertiesPanel::ChooseColor(int index) {
 }
 
 void PagePropertiesPanel::ChooseFace() {
-    const QString face = boxFace_->currentText().trimmed();
-    context_.surface.SetBodyFontName(face.isEmpty() ? kFaces[0] : face);
+    const QString typed = boxFace_->currentText().trimmed();
+    const QString face = typed.isEmpty() ? kFaces[0] : typed;
+    if (!IsFaceList(face)) {
+        // Return reaches the line edit twice, directly and through the box: one refusal is told once.
+        if (std::exchange(refusedFace_, face) == face)
+            return;
+        context_.dialogs.MessageBox(
+            "\u201C" + face +
+                "\u201D is not a list of font names. Type the names of fonts separated "
+                "by commas, for example: Verdana, Arial, Helvetica",
+            MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    refusedFace_.clear();
+    context_.surface.SetBodyFontName(face);
 }
 
 void PagePropertiesPanel::Align(int option) {

@@ -45,6 +45,7 @@ private:
     QPushButton* bTitle_;
     std::array<Swatch*, 3> boxColor_{};
     QComboBox* boxFace_;
+    QString refusedFace_; // the face last refused, until another is chosen
     QComboBox* boxSize_;
     std::array<QRadioButton*, 3> opBod_{};
     std::array<QPushButton*, 2> bBackPic_{};

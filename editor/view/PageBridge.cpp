@@ -61,8 +61,8 @@ void PageBridge::doubleClick(const QVariantMap& event) {
     emit doubleClicked(ToReport(event));
 }
 
-void PageBridge::hover(const QString& tag) {
-    emit hovered(tag);
+void PageBridge::hover(const QString& tag, const QVariantList& path) {
+    emit hovered(tag, ToPath(path));
 }
 
 void PageBridge::keyUp(const QVariantMap& key) {

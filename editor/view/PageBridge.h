@@ -62,7 +62,7 @@ public slots:
     void mouseUp(const QVariantMap& event);
     void click(const QVariantMap& event);
     void doubleClick(const QVariantMap& event);
-    void hover(const QString& tag);
+    void hover(const QString& tag, const QVariantList& path);
     void keyUp(const QVariantMap& key);
     void selectionChanged(const QVariantList& anchorPath, int anchorOffset, const QVariantList& focusPath,
                           int focusOffset);
@@ -81,7 +81,8 @@ signals:
     void mouseReleased(const PointerReport& report);
     void clicked(const PointerReport& report);
     void doubleClicked(const PointerReport& report);
-    void hovered(const QString& tag);
+    // The element under the pointer, by its tag and path; "" and no path when it left the page.
+    void hovered(const QString& tag, const QList<int>& path);
     void keyReleased(const KeyReport& key);
     // Text that the desktop's input method committed while the page had the keyboard.
     void textCommitted(const QString& text);

@@ -275,8 +275,11 @@
             bridge.doubleClick(report(e));
         }, options);
         document.addEventListener("contextmenu", (e) => e.preventDefault(), options);
-        document.addEventListener("mouseover", (e) => bridge.hover(elementOf(e.target).tagName), options);
-        document.addEventListener("mouseout", () => bridge.hover(""), options);
+        document.addEventListener("mouseover", (e) => {
+            const element = elementOf(e.target);
+            bridge.hover(element.tagName, pathOf(element));
+        }, options);
+        document.addEventListener("mouseout", () => bridge.hover("", []), options);
         // Keys whose key-down reached the page, as they were then. A release whose key-down went elsewhere (the
         // Enter that closed a dialog) types nothing.
         const pressed = new Map();

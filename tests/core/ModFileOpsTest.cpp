@@ -1,9 +1,12 @@
 #include "ModFileOps.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -62,6 +65,64 @@ TEST_F(ModFileOpsTest, FailedWriteLeavesOldFileIntact) {
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadWholeFile(Path("page.html")).text, "<HTML>the old page</HTML>");
     EXPECT_EQ(ListFiles(dir_.path(), {}), QStringList{"page.html"}) << "no temporary file left behind";
+}
+
+struct FullDiskCase {
+    const char* name;
+    std::function<bool(const QString& target, const QString& source)> write;
+    int sourceSize = 0; // bytes of the file to copy, made before the disk fills
+};
+
+class FullDiskTest : public ModFileOpsTest, public testing::WithParamInterface<FullDiskCase> {};
+
+// Whatever writes a whole file reports a full disk and leaves the old file whole, also when the new content
+// is small enough to sit in a buffer until the end.
+TEST_P(FullDiskTest, TheOldFileStaysWholeAndTheWriterSaysSo) {
+    Make("page.html", "<HTML>the old page</HTML>");
+    if (GetParam().sourceSize > 0)
+        Make("source.bin", QByteArray(GetParam().sourceSize, 's'));
+    bool written = true;
+    {
+        const FileSizeLimit fullDisk(4096);
+        written = GetParam().write(Path("page.html"), Path("source.bin"));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadWholeFile(Path("page.html")).text, "<HTML>the old page</HTML>");
+    QStringList left = ListFiles(dir_.path(), {});
+    left.removeAll("source.bin");
+    EXPECT_EQ(left, QStringList{"page.html"}) << "no temporary file left behind";
+}
+
+bool Copy(const QString& target, const QString& source) {
+    return CopyFileOver(source, target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FullDiskTest,
+    testing::Values(FullDiskCase{"SmallWrite",
+                                 [](const QString& target, const QString&) {
+                                     return WriteTextFile(target, QByteArray(8000, 'n'));
+                                 }},
+                    FullDiskCase{"LargeWrite",
+                                 [](const QString& target, const QString&) {
+                                     return WriteTextFile(target, QByteArray(100000, 'n'));
+                                 }},
+                    FullDiskCase{
+                        "WriteInPieces",
+                        [](const QString& target, const QString&) {
+                            return WriteFilePieces(target, {QByteArray(3000, 'a'), QByteArray(3000, 'b')});
+                        }},
+                    FullDiskCase{"SmallCopy", Copy, 8000}, FullDiskCase{"LargeCopy", Copy, 100000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ModFileOpsTest, AMoveThatCannotBeWrittenKeepsTheSource) {
+    Make("photo.jpg", QByteArray(8000, 'p'));
+    {
+        const FileSizeLimit fullDisk(4096);
+        MoveFileOver(Path("photo.jpg"), Path("moved.jpg"));
+    }
+    EXPECT_EQ(ReadWholeFile(Path("photo.jpg")).text, QByteArray(8000, 'p'));
+    EXPECT_FALSE(FileExists(Path("moved.jpg")));
 }
 
 TEST_F(ModFileOpsTest, DeleteTreeRemovesReadOnlyFilesAndFolders) {

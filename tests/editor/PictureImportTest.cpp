@@ -1,6 +1,9 @@
 // A picture brought into the project arrives under a name that both a web page and Windows can hold.
 #include "PictureImport.h"
 
+#include "FileSizeLimit.h"
+#include "ModFileOps.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -45,5 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ImportCase{"PercentEscapeLookalike", "sea%20view.png", "sea_20view.png"},
                     ImportCase{"Apostrophe", "Ann's cake.jpeg", "Ann_s_cake.jpeg"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A copy cut short by a full disk is no picture of the project: nothing is named, and a picture of that name
+// already there stays as it was.
+TEST(ImportPictureOnAFullDisk, NamesNothingAndKeepsWhatWasThere) {
+    QTemporaryDir source;
+    QTemporaryDir project;
+    ASSERT_TRUE(WriteTextFile(source.filePath("rose.gif"), "GIF89a" + QByteArray(8000, 'r')));
+    ASSERT_TRUE(WriteTextFile(project.filePath("rose.gif"), "GIF89a the rose already there"));
+    QString name = "not called";
+    {
+        const FileSizeLimit fullDisk(4096);
+        name = ImportPicture(project.path(), source.filePath("rose.gif"));
+    }
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(ReadWholeFile(project.filePath("rose.gif")).text, "GIF89a the rose already there");
+    EXPECT_EQ(ListFiles(project.path(), {}), QStringList{"rose.gif"});
+}
 
 } // namespace

@@ -4,11 +4,12 @@
 #include "GiftletWindowFixture.h"
 #include "NumberedTexts.h"
 
-#include <QDesktopServices>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRandomGenerator>
-#include <QUrl>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -164,29 +165,59 @@ TEST_F(FOpsGiftlet, CloseHidesTheWindow) {
     EXPECT_FALSE(ops_.isVisible());
 }
 
-} // namespace
-
-// Stands in for the desktop's default handler of local files.
-class RecordingOpener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
+struct TestRunCase {
+    const char* name;
+    bool wineInstalled;
+    QStringList messages; // after the question whether to test
 };
 
-namespace {
+class GiftletTestRunTest : public FOpsGiftlet, public testing::WithParamInterface<TestRunCase> {
+protected:
+    GiftletTestRunTest() : path_(qgetenv("PATH")) {
+        // A stand-in for Wine that notes where it ran and what it was asked to run.
+        if (GetParam().wineInstalled) {
+            WriteTextFile(bin_.filePath("wine"),
+                          "#!/bin/sh\necho \"$(pwd)|$*\" > '" + Log().toUtf8() + "'\n");
+            QFile::setPermissions(bin_.filePath("wine"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin_.path().toUtf8());
+    }
+    ~GiftletTestRunTest() override { qputenv("PATH", path_); }
+    QString Log() const { return bin_.filePath("wine.log"); }
 
-TEST_F(FOpsGiftlet, TestRunOpensTheGiftletWithTheDesktopHandler) {
-    RecordingOpener opener;
-    QDesktopServices::setUrlHandler("file", &opener, "open");
+    QTemporaryDir bin_;
+    QByteArray path_;
+};
+
+// Yes to "Do you want to test this package?" runs the Giftlet as a Windows program, or says why it cannot.
+TEST_P(GiftletTestRunTest, YesRunsTheGiftletUnderWineOrSaysWhyNot) {
     dialogs_.Answer(MessageAnswer::Yes);
     ClickOk(state_.GiftletFolder, "Greeting.exe");
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl::fromLocalFile(Out("Greeting.exe"))});
-    EXPECT_EQ(dialogs_.askedTexts().size(), 1);
+    const QStringList asked = dialogs_.askedTexts();
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(asked.first().endsWith("Do you want to test this package?")) << asked.first().toStdString();
+    EXPECT_EQ(asked.mid(1), GetParam().messages);
+    if (GetParam().wineInstalled) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(Log()); }, 15000));
+        EXPECT_EQ(ReadWholeFile(Log()).text.trimmed(),
+                  (state_.GiftletFolder + "|" + Out("Greeting.exe")).toUtf8());
+    } else {
+        QTest::qWait(200);
+        EXPECT_FALSE(FileExists(Log()));
+    }
+    EXPECT_TRUE(FileExists(Out("Greeting.exe"))) << "the Giftlet stays whatever the test run does";
 }
 
-} // namespace
+INSTANTIATE_TEST_SUITE_P(
+    Giftlet, GiftletTestRunTest,
+    testing::Values(TestRunCase{"WineInstalled", true, {}},
+                    TestRunCase{
+                        "NoWine",
+                        false,
+                        {"A Giftlet is a Windows program, and Wine, which runs Windows programs here, is "
+                         "not installed. The Giftlet file is made: to test it, install Wine, or open it on "
+                         "a Windows computer."}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-#include "FOpsGiftletTest.moc"
+} // namespace

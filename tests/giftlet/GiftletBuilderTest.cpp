@@ -1,6 +1,7 @@
 #include "GiftletBuilder.h"
 
 #include "ArchiveListing.h"
+#include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "IconFiles.h"
 #include "ModFileOps.h"
@@ -120,6 +121,7 @@ struct FailedBuild {
     const char* name;
     std::function<void(GiftletBuilderTest&, AppState&)> arrange;
     GiftletResult expected;
+    rlim_t diskRoom = RLIM_INFINITY; // files cannot grow past this, as on a full disk
 };
 
 class GiftletBuildFailure : public GiftletBuilderTest, public testing::WithParamInterface<FailedBuild> {};
@@ -128,7 +130,10 @@ class GiftletBuildFailure : public GiftletBuilderTest, public testing::WithParam
 TEST_P(GiftletBuildFailure, ReportsItsCodeAndKeepsTheOldTarget) {
     WriteTextFile(Target() + "/Greeting.exe", "the old Giftlet");
     GetParam().arrange(*this, state_);
-    EXPECT_EQ(builder_.BuildGiftlet(Target(), "Greeting.exe").code, GetParam().expected);
+    {
+        const FileSizeLimit disk(GetParam().diskRoom);
+        EXPECT_EQ(builder_.BuildGiftlet(Target(), "Greeting.exe").code, GetParam().expected);
+    }
     EXPECT_EQ(Giftlet(), "the old Giftlet");
     EXPECT_EQ(QDir(Target()).entryList(QDir::Files | QDir::Hidden), QStringList{"Greeting.exe"});
 }
@@ -158,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 GiftletResult::CustomIconInvalid},
                     FailedBuild{"UnknownBuiltInIcon",
                                 [](GiftletBuilderTest&, AppState& state) { state.CurIcon = "PUPPY"; },
-                                GiftletResult::ExecutableFailed}),
+                                GiftletResult::ExecutableFailed},
+                    FailedBuild{"DiskFullWhileWritingTheGiftlet", [](GiftletBuilderTest&, AppState&) {},
+                                GiftletResult::ExecutableFailed, 40000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GiftletBuilderTest, WithoutCardZipNothingIsAssembled) {

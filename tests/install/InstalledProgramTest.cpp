@@ -1,5 +1,6 @@
 #include "FolderSnapshot.h"
 #include "ModFileOps.h"
+#include "RunningProgram.h"
 
 #include <QImage>
 #include <QProcess>
@@ -152,21 +153,19 @@ TEST_F(InstalledProgramTest, SaysSoWhenTheDataFolderCannotBeMade) {
     const QString data = home + "/.local/share/PageloftStudio";
     EnsureFolder(home + "/.local/share");
     WriteTextFile(data, "a file of the user's");
-    QProcess program;
-    program.setProcessChannelMode(QProcess::MergedChannels);
+    RunningProgram running;
+    QProcess& program = running.Process();
     QProcessEnvironment env;
     env.insert("HOME", home);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
     program.setProcessEnvironment(env);
-    program.start(Installed("bin/kvpls"), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(running.Start(Installed("bin/kvpls"), {}));
     QByteArray output;
     const QByteArray message = "Pageloft Studio cannot write to its data folder " + data.toUtf8();
     QTRY_VERIFY_WITH_TIMEOUT(
         (output += program.readAll()).contains(message) || program.state() == QProcess::NotRunning, 60000);
-    program.kill();
-    program.waitForFinished(10000);
+    EXPECT_TRUE(running.End());
     EXPECT_TRUE(output.contains(message)) << output.toStdString();
     EXPECT_EQ(ReadWholeFile(data).text, "a file of the user's");
 }
@@ -178,12 +177,11 @@ TEST_F(InstalledProgramTest, SaysSoWhenTheBrowserSandboxCannotStart) {
     const QString home = root_->filePath("lockedhome");
     OrdinaryUser user(home);
     ASSERT_TRUE(user.Made());
-    QProcess program;
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(PLS_WITHOUT_USER_NAMESPACES,
-                  QStringList{user.Id("-u"), user.Id("-g"), "env", "-i", "HOME=" + home,
-                              "QT_QPA_PLATFORM=offscreen", Installed("bin/kvpls")});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    RunningProgram running;
+    QProcess& program = running.Process();
+    ASSERT_TRUE(running.Start(PLS_WITHOUT_USER_NAMESPACES,
+                              QStringList{user.Id("-u"), user.Id("-g"), "env", "-i", "HOME=" + home,
+                                          "QT_QPA_PLATFORM=offscreen", Installed("bin/kvpls")}));
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += program.readAll()).contains("sandbox cannot start") ||
                                  program.state() == QProcess::NotRunning,
@@ -191,8 +189,7 @@ TEST_F(InstalledProgramTest, SaysSoWhenTheBrowserSandboxCannotStart) {
     output += program.readAll();
     EXPECT_TRUE(output.contains("Pageloft Studio cannot show pages on this system")) << output.toStdString();
     EXPECT_NE(program.state(), QProcess::NotRunning) << "the message waits for the user";
-    program.kill();
-    program.waitForFinished(10000);
+    EXPECT_TRUE(running.End());
     EXPECT_FALSE(QFileInfo::exists(home + "/.local/share/PageloftStudio")) << "nothing is made";
 }
 
@@ -217,12 +214,12 @@ TEST_F(InstalledProgramTest, RunsForAnOrdinaryUserAndKeepsTheWorkInTheUsersDataF
     const QStringList before = FolderSnapshot(Prefix());
 
     // The browser engine's sandbox stays on, as for any user.
-    QProcess program;
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start("setpriv", user.Command({"HOME=" + home, "PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=offscreen",
-                                           "LD_PRELOAD=" + driver, "ASAN_OPTIONS=verify_asan_link_order=0"},
-                                          {Installed("bin/kvpls")}));
-    ASSERT_TRUE(program.waitForStarted(10000));
+    RunningProgram running;
+    QProcess& program = running.Process();
+    ASSERT_TRUE(running.Start("setpriv",
+                              user.Command({"HOME=" + home, "PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=offscreen",
+                                            "LD_PRELOAD=" + driver, "ASAN_OPTIONS=verify_asan_link_order=0"},
+                                           {Installed("bin/kvpls")})));
     const QString data = home + "/.local/share/PageloftStudio";
     QByteArray output;
     const auto giftletMade = [&] {
@@ -231,8 +228,7 @@ TEST_F(InstalledProgramTest, RunsForAnOrdinaryUserAndKeepsTheWorkInTheUsersDataF
     };
     QTRY_VERIFY_WITH_TIMEOUT(giftletMade(), 120000);
     output += program.readAll();
-    program.kill();
-    program.waitForFinished(10000);
+    EXPECT_TRUE(running.End());
 
     EXPECT_GT(QFileInfo(giftlets + "/Test.exe").size(), 77824) << output.toStdString();
     EXPECT_TRUE(ReadWholeFile(data + "/card/wgcard.html").text.contains("Hello card"))
@@ -240,6 +236,24 @@ TEST_F(InstalledProgramTest, RunsForAnOrdinaryUserAndKeepsTheWorkInTheUsersDataF
     EXPECT_TRUE(FileExists(data + "/blank.html"));
     EXPECT_FALSE(output.contains("no-sandbox")) << output.toStdString();
     EXPECT_EQ(FolderSnapshot(Prefix()), before) << "nothing is written where the program is installed";
+}
+
+// A program that leaves children behind (a wrapper that forks, a shell with a job) ends with all of them at
+// the end of the test that started it, whatever way the test ends.
+TEST(RunningProgramTest, EndsTheProgramAndWhatItStarted) {
+    qint64 group = 0;
+    QString child;
+    {
+        RunningProgram running;
+        ASSERT_TRUE(running.Start("sh", {"-c", "sleep 300 & echo $!; wait"}));
+        group = running.Group();
+        ASSERT_TRUE(running.Process().waitForReadyRead(10000));
+        child = QString::fromUtf8(running.Process().readLine()).trimmed();
+        ASSERT_TRUE(QFileInfo::exists("/proc/" + child));
+    }
+    const QByteArray stat = ReadWholeFile("/proc/" + child + "/stat").text;
+    EXPECT_TRUE(stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z")
+        << "the shell's child " << child.toStdString() << " of group " << group << " still runs";
 }
 
 TEST(DebianPackageTest, DeclaresTheLibrariesItNeedsAndInstallsTheDesktopProgram) {

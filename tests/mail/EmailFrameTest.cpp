@@ -1,5 +1,6 @@
 #include "EmailFrame.h"
 
+#include "FileSizeLimit.h"
 #include "MailTestPage.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
@@ -7,6 +8,7 @@
 #include "ScriptedSmtpServer.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -305,6 +307,25 @@ TEST_F(EmailWindow, SaveCopyAsksBeforeReplacingAndCancelKeepsTheFile) {
     QFile kept(eml);
     kept.open(QIODevice::ReadOnly);
     EXPECT_EQ(kept.readAll(), "keep me");
+}
+
+// A full disk stops the copy, says so, and leaves the file it was to replace.
+TEST_F(EmailWindow, SaveCopyOnAFullDiskSaysSoAndKeepsTheOldFile) {
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    const QString eml = dir_.filePath("old.eml");
+    ASSERT_TRUE(WriteTextFile(eml, "keep me"));
+    dialogs_.Answer(eml);
+    dialogs_.Answer(MessageAnswer::Ok);
+    {
+        const FileSizeLimit fullDisk(100);
+        frame_->bEmail(2)->click();
+    }
+    EXPECT_EQ(dialogs_.askedTexts().last().toStdString(),
+              ("The email could not be saved as " + eml + ".").toStdString());
+    EXPECT_EQ(ReadWholeFile(eml).text, "keep me");
+    EXPECT_EQ(QDir(dir_.path()).entryList({"old.eml*"}, QDir::Files | QDir::Hidden), QStringList{"old.eml"});
 }
 
 TEST_F(EmailWindow, ServerFailureShowsItsTextAndCloseHides) {

@@ -9,7 +9,9 @@
 #include "FontControls.h"
 #include "MainMenus.h"
 #include "ModFileOps.h"
+#include "ModSettings.h"
 #include "NumberedTexts.h"
+#include "PageBridge.h"
 #include "PagePropertiesPanel.h"
 #include "PageSourcePanel.h"
 #include "PageView.h"
@@ -32,6 +34,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -382,6 +386,23 @@ TEST_F(FWebTest, QuitAnsweredNoRemovesWorkFolderAndSavesSettings) {
     EXPECT_EQ(quit.size(), 1);
     EXPECT_FALSE(store_.read(SettingsStore::kSettings, "Winset", "").isEmpty());
     EXPECT_EQ(store_.read(SettingsStore::kCustColors, "15", ""), "0");
+}
+
+TEST_F(FWebTest, ThePagePropertiesFaceChoiceIsKeptAtQuit) {
+    QComboBox* face = window_.ToolWindow().Properties().BoxFace();
+    face->setCurrentIndex(3);
+    emit face->activated(3);
+    dialogs_.Answer(MessageAnswer::No);
+    EXPECT_TRUE(window_.close());
+    EXPECT_EQ(store_.read(SettingsStore::kSettings, "BFaceDex", ""), "3");
+}
+
+TEST_F(FWebTest, ThePagePropertiesFaceBoxStartsFromTheKeptChoice) {
+    store_.write(SettingsStore::kSettings, "BFaceDex", "2");
+    LoadSettings(store_, state_);
+    window_.ShowAtStart(state_.MainWindow);
+    EXPECT_EQ(window_.ToolWindow().Properties().BoxFace()->currentText(), "Times New Roman");
+    EXPECT_EQ(window_.Fonts().BoxFace()->currentText(), "Times New Roman");
 }
 
 TEST_F(FWebTest, QuitAnsweredYesSavesTheProjectFirst) {
@@ -783,10 +804,9 @@ TEST_P(HoverLabelTest, TheHoverLabelNamesTheElementKind) {
     const HoverCase& c = GetParam();
     const QString path = state_.WorkFolder + "/wgcard.html";
     ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY><A HREF="http://example.org/ß">Link</A></BODY></HTML>)"));
-    WBUC& page = window_.jWB();
-    page.SetCurrentElement(page.WBDocument()->body()->children().at(0));
     window_.Work().LabHover()->setText("before");
-    emit page.ElementHover(c.tag);
+    // As the page's script reports the pointer over the body's first element, the link.
+    window_.jWB().View().Bridge().hover(c.tag, {0, 1, 0});
     EXPECT_EQ(window_.Work().LabHover()->text(), QString::fromUtf8(c.shown));
 }
 
@@ -799,6 +819,34 @@ INSTANTIATE_TEST_SUITE_P(
                     HoverCase{"LinkShowsItsAddress", "A", "http://example.org/ß"},
                     HoverCase{"AnythingElseNothing", "P", ""}),
     [](const auto& info) { return info.param.name; });
+
+// Nothing clicked: the label names the address of the link under the pointer, whichever it is.
+TEST_F(FWebTest, TheHoverLabelShowsTheAddressOfTheLinkUnderThePointer) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY><A HREF="http://example.org/one">First link</A><BR><BR>)"
+                               R"(<A HREF="https://example.org/zwei/ß">Second link</A></BODY></HTML>)"));
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    QLabel* label = window_.Work().LabHover();
+    const auto pointAtLink = [&](int index) {
+        QPoint centre(-1, -1);
+        page.View().page()->runJavaScript(
+            QString("JSON.stringify(document.links[%1].getBoundingClientRect())").arg(index),
+            QWebEngineScript::ApplicationWorld, [&](const QVariant& json) {
+                const QJsonObject r = QJsonDocument::fromJson(json.toString().toUtf8()).object();
+                centre = QPoint(int(r["left"].toDouble() + r["width"].toDouble() / 2),
+                                int(r["top"].toDouble() + r["height"].toDouble() / 2));
+            });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return centre.x() >= 0; }, 15000));
+        QTest::mouseMove(window_.windowHandle(), page.View().mapTo(&window_, centre));
+    };
+    pointAtLink(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == "http://example.org/one"; }, 15000))
+        << label->text().toStdString();
+    pointAtLink(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == "https://example.org/zwei/ß"; }, 15000))
+        << label->text().toStdString();
+}
 
 TEST_F(FWebTest, MovesAlignAndTheMoveFrameFollowWhatIsSelected) {
     const QString path = state_.WorkFolder + "/wgcard.html";

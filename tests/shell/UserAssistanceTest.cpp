@@ -4,6 +4,7 @@
 #include "FTip.h"
 #include "FWeb.h"
 #include "HelpFile.h"
+#include "HelpWindow.h"
 #include "MainMenus.h"
 #include "ModFileOps.h"
 #include "ScriptedDialogs.h"
@@ -19,6 +20,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +101,30 @@ TEST_F(UserAssistanceTest, HelpWithoutItsFileSaysSo) {
     window_.Menus().Item("mPLSHelp")->trigger();
     EXPECT_EQ(dialogs_.askedTexts(),
               QStringList{"The help file is missing. pls2.html should be in the PLS program folder."});
+}
+
+// Help shows in a window of the program, whatever browser the desktop has, and its links lead on.
+TEST_F(UserAssistanceTest, HelpShowsThePageInTheProgramsOwnWindowAndFollowsItsLinks) {
+    WriteTextFile(state_.ShareFolder + "/pls2.html",
+                  "<html><head><title>Help – café</title></head><body>"
+                  "<a id=\"next\" href=\"help/more.html\">More</a></body></html>");
+    EnsureFolder(state_.ShareFolder + "/help");
+    WriteTextFile(state_.ShareFolder + "/help/more.html",
+                  "<html><head><title>More help</title></head></html>");
+    window_.Menus().Item("mPLSHelp")->trigger();
+    HelpWindow& help = window_.Help();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return help.windowTitle() == "Help – café - Pageloft Studio Help"; }, 15000))
+        << help.windowTitle().toStdString();
+    EXPECT_TRUE(dialogs_.askedTexts().isEmpty());
+
+    help.View().page()->runJavaScript("document.getElementById('next').click()",
+                                      QWebEngineScript::ApplicationWorld);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return help.windowTitle() == "More help - Pageloft Studio Help"; }, 15000))
+        << help.windowTitle().toStdString();
+    EXPECT_EQ(help.View().url(), QUrl::fromLocalFile(state_.ShareFolder + "/help/more.html"));
 }
 
 struct HelpCase {

@@ -442,6 +442,65 @@ TEST_F(FToolsTest, PagePropertiesChangeThePageAtOnce) {
     EXPECT_FALSE(tools_.isVisible());
 }
 
+struct TypedFaceCase {
+    const char* name;
+    const char* typed;
+    bool taken;
+};
+
+class TypedFaceTest : public FToolsTest, public testing::WithParamInterface<TypedFaceCase> {};
+
+// A face reaches the page's style and every new table's FACE only as a list of names; anything else is told
+// and changes nothing.
+TEST_P(TypedFaceTest, TheFaceBoxWritesOnlyAListOfNames) {
+    const TypedFaceCase& c = GetParam();
+    Load(kPage);
+    tools_.ShowPageProperties();
+    PagePropertiesPanel& panel = tools_.Properties();
+    panel.BoxFace()->lineEdit()->setText("Verdana, Arial, Helvetica");
+    QTest::keyClick(panel.BoxFace()->lineEdit(), Qt::Key_Return);
+    const QString before = Body();
+
+    const QString typed = QString::fromUtf8(c.typed);
+    panel.BoxFace()->lineEdit()->setText(typed);
+    QTest::keyClick(panel.BoxFace()->lineEdit(), Qt::Key_Return);
+    tools_.ShowToolPanel(3, "");
+    tools_.Table().TTable(0)->setText("300");
+    tools_.Table().TTable(1)->setText("100");
+    tools_.Table().bOKTable(0)->click();
+
+    const QString face = c.taken ? typed : "Verdana, Arial, Helvetica";
+    EXPECT_EQ(surface_.BodyFontName(), face);
+    EXPECT_TRUE(Body().contains("FACE=\"" + QString(face).replace("\"", "&quot;") + "\""))
+        << "the new table's text block takes the page's face\n"
+        << Body().toStdString();
+    if (c.taken) {
+        EXPECT_TRUE(dialogs_.askedTexts().isEmpty()) << dialogs_.askedTexts().join("|").toStdString();
+        EXPECT_NE(Body().left(Body().indexOf('>')), before.left(before.indexOf('>')));
+    } else {
+        EXPECT_EQ(
+            dialogs_.askedTexts().join("|").toStdString(),
+            ("\u201C" + typed +
+             "\u201D is not a list of font names. Type the names of fonts separated by commas, for example: "
+             "Verdana, Arial, Helvetica")
+                .toStdString());
+        EXPECT_EQ(Body().left(Body().indexOf('>')), before.left(before.indexOf('>')))
+            << "the body is as it was";
+        EXPECT_FALSE(Body().contains("red") || Body().contains("onload") || Body().contains("{"))
+            << Body().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, TypedFaceTest,
+                         testing::Values(TypedFaceCase{"OneName", "Comic Sans MS", true},
+                                         TypedFaceCase{"QuotedNameAndGeneric", "'Times New Roman', serif",
+                                                       true},
+                                         TypedFaceCase{"OtherScript", "Noto Sans CJK JP, 游ゴシック", true},
+                                         TypedFaceCase{"StyleAfterIt", "Comic Sans MS; color: red", false},
+                                         TypedFaceCase{"AttributeBreakout", "x\" onload=\"", false},
+                                         TypedFaceCase{"Braces", "a{}", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FToolsTest, APanelReplacesAnotherWithoutShowingInBetween) {
     struct ShownRecorder : QObject {
         QStringList shown;
