@@ -61,7 +61,7 @@ WBUC::WBUC(SettingsStore& settings, QWidget* parent)
         if (binding_->Ready())
             emit ElementHover(tag);
     });
-    connect(&bridge, &PageBridge::keyReleased, this, &WBUC::OnKeyReleased);
+    connect(&bridge, &PageBridge::keyPressed, this, &WBUC::OnKeyPressed);
     connect(&bridge, &PageBridge::textCommitted, this, &WBUC::OnTextCommitted);
     connect(&bridge, &PageBridge::selectionReported, this,
             [this](const ViewPoint& anchor, const ViewPoint& focus) {
@@ -290,7 +290,7 @@ void WBUC::OnDoubleClicked(const PointerReport& report) {
         emit DoubleClick(*tag);
 }
 
-void WBUC::OnKeyReleased(const KeyReport& key) {
+void WBUC::OnKeyPressed(const KeyReport& key) {
     if (!binding_->Ready() || !DocLoaded())
         return;
     if (key.chord == Chord::None) {

@@ -159,7 +159,7 @@ signals:
     void ElementHover(const QString& tag);
     // A paste, undo or redo moved the caret; -1 and -1 when there is none or the view cannot tell where.
     void CaretMoved(int left, int top);
-    // Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+S released in the page; they type nothing.
+    // Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+S pressed in the page; they type nothing.
     void CommandKeyPressed(CommandKey key);
     // What can be undone or redone changed.
     void HistoryChanged();
@@ -184,7 +184,7 @@ private:
     void OnMouseReleased(const PointerReport& report);
     void OnClicked(const PointerReport& report);
     void OnDoubleClicked(const PointerReport& report);
-    void OnKeyReleased(const KeyReport& key);
+    void OnKeyPressed(const KeyReport& key);
     void OnTextCommitted(const QString& text);
     // Raises KeyPress with the caret where it stands once the view shows what was typed.
     void ReportTyped(const std::optional<std::string>& typed);

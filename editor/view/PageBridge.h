@@ -37,7 +37,7 @@ struct PointerReport {
 // The modifiers other than Shift that were down with a key: Ctrl alone, or Alt or Meta with or without it.
 enum class Chord { None, Ctrl, Other };
 
-// A key released in the page whose key-down the page also saw, as it was at that key-down.
+// A key pressed in the page, or pressed again by the desktop's auto-repeat.
 struct KeyReport {
     int keyCode = 0; // the platform's virtual-key code
     bool shift = false;
@@ -63,7 +63,7 @@ public slots:
     void click(const QVariantMap& event);
     void doubleClick(const QVariantMap& event);
     void hover(const QString& tag);
-    void keyUp(const QVariantMap& key);
+    void keyDown(const QVariantMap& key);
     void selectionChanged(const QVariantList& anchorPath, int anchorOffset, const QVariantList& focusPath,
                           int focusOffset);
     void caretRect(int requestId, const QVariantMap& rect);
@@ -82,7 +82,7 @@ signals:
     void clicked(const PointerReport& report);
     void doubleClicked(const PointerReport& report);
     void hovered(const QString& tag);
-    void keyReleased(const KeyReport& key);
+    void keyPressed(const KeyReport& key);
     // Text that the desktop's input method committed while the page had the keyboard.
     void textCommitted(const QString& text);
     void selectionReported(const ViewPoint& anchor, const ViewPoint& focus);

@@ -267,22 +267,11 @@
         document.addEventListener("contextmenu", (e) => e.preventDefault(), options);
         document.addEventListener("mouseover", (e) => bridge.hover(elementOf(e.target).tagName), options);
         document.addEventListener("mouseout", () => bridge.hover(""), options);
-        // Keys whose key-down reached the page, as they were then. A release whose key-down went elsewhere (the
-        // Enter that closed a dialog) types nothing.
-        const pressed = new Map();
-        const keyOf = (e) => e.code || "key" + e.keyCode;
+        // Each key-down types, an auto-repeated one again, in the order pressed; a release types nothing, so the
+        // release of the Enter that closed a dialog cannot type either.
         document.addEventListener("keydown", (e) => {
-            pressed.set(keyOf(e), {keyCode: e.keyCode, shift: e.shiftKey, chord: chordOf(e), text: characterOf(e)});
+            bridge.keyDown({keyCode: e.keyCode, shift: e.shiftKey, chord: chordOf(e), text: characterOf(e)});
         }, options);
-        document.addEventListener("keyup", (e) => {
-            const key = pressed.get(keyOf(e));
-            if (!key) {
-                return;
-            }
-            pressed.delete(keyOf(e));
-            bridge.keyUp(key);
-        }, options);
-        window.addEventListener("blur", () => pressed.clear(), options);
         document.addEventListener("selectionchange", () => {
             const s = window.getSelection();
             if (!s.anchorNode) {

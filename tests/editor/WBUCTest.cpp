@@ -198,10 +198,10 @@ TEST_F(WBUCTest, TypingGoesWhereTheUserClicked) {
     QTest::keyClick(Input(), Qt::Key_Comma);
     QTest::keyClick(Input(), Qt::Key_Return);
     // Shift let go a moment before the key, as fast typists do: still a capital.
-    QTest::keyPress(Input(), Qt::Key_Shift);
-    QTest::sendKeyEvent(QTest::Press, Input(), Qt::Key_H, QString("H"), Qt::ShiftModifier);
-    QTest::keyRelease(Input(), Qt::Key_Shift);
-    QTest::sendKeyEvent(QTest::Release, Input(), Qt::Key_H, QString("h"), Qt::NoModifier);
+    QTest::simulateEvent(Input(), true, Qt::Key_Shift, Qt::NoModifier, QString(), false);
+    QTest::simulateEvent(Input(), true, Qt::Key_H, Qt::ShiftModifier, QString("H"), false);
+    QTest::simulateEvent(Input(), false, Qt::Key_Shift, Qt::ShiftModifier, QString(), false);
+    QTest::simulateEvent(Input(), false, Qt::Key_H, Qt::NoModifier, QString("h"), false);
     QTest::keyClick(Input(), Qt::Key_I);
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 5; }, kTimeout));
     EXPECT_EQ(keys.at(1).at(0).toString(), "<BR>");
@@ -320,6 +320,75 @@ TEST_F(WBUCTest, KeysTypeOnlyWhenTheirKeyDownReachedThePageAndNeverWithCtrl) {
     EXPECT_EQ(commands.at(0).at(0).value<CommandKey>(), CommandKey::Copy);
     EXPECT_EQ(commands.at(1).at(0).value<CommandKey>(), CommandKey::Cut);
 }
+
+// One key event as the desktop sends it: a press, a press again while the key is held (auto-repeat), or a
+// release.
+struct KeyEvent {
+    bool press;
+    Qt::Key key;
+    const char* text;
+    bool autoRepeat;
+};
+
+KeyEvent Down(Qt::Key key, const char* text = "") {
+    return {true, key, text, false};
+}
+KeyEvent Repeat(Qt::Key key, const char* text = "") {
+    return {true, key, text, true};
+}
+KeyEvent Up(Qt::Key key, const char* text = "") {
+    return {false, key, text, false};
+}
+// Some desktops send each repeat as a release and a press, both marked as repeats.
+KeyEvent RepeatUp(Qt::Key key, const char* text = "") {
+    return {false, key, text, true};
+}
+
+struct KeyEventsCase {
+    const char* name;
+    std::vector<KeyEvent> events;
+    const char* saved; // a piece of the page afterwards
+};
+
+class KeyEvents : public WBUCTest, public testing::WithParamInterface<KeyEventsCase> {};
+
+TEST_P(KeyEvents, TypeAtEachKeyDownInTheOrderPressed) {
+    Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Dear Ann</FONT></BODY></HTML>");
+    ClickAt(PointIn("font", 0.99)); // after "Ann"
+    QSignalSpy keys(&surface_, &WBUC::KeyPress);
+    int presses = 0;
+    for (const KeyEvent& event : GetParam().events) {
+        QTest::simulateEvent(Input(), event.press, event.key, Qt::NoModifier, QString::fromUtf8(event.text),
+                             event.autoRepeat);
+        presses += event.press ? 1 : 0;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == presses; }, kTimeout))
+        << keys.size() << " of " << presses << " key-downs typed";
+    QTest::qWait(200);
+    EXPECT_EQ(keys.size(), presses) << "one KeyPress per key-down, none for a release";
+    EXPECT_TRUE(surface_.Source().contains(GetParam().saved)) << surface_.Source().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, KeyEvents,
+    testing::Values(KeyEventsCase{"RolledKeys",
+                                  {Down(Qt::Key_T, "t"), Down(Qt::Key_H, "h"), Up(Qt::Key_H, "h"),
+                                   Up(Qt::Key_T, "t"), Down(Qt::Key_E, "e"), Up(Qt::Key_E, "e"),
+                                   Down(Qt::Key_N, "n"), Up(Qt::Key_N, "n")},
+                                  ">Dear Annthen</FONT>"},
+                    KeyEventsCase{"AutoRepeatedLetter",
+                                  {Down(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"),
+                                   Repeat(Qt::Key_O, "o"), Up(Qt::Key_O, "o")},
+                                  ">Dear Annoooo</FONT>"},
+                    KeyEventsCase{"AutoRepeatAsReleaseAndPress",
+                                  {Down(Qt::Key_O, "o"), RepeatUp(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"),
+                                   RepeatUp(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"), Up(Qt::Key_O, "o")},
+                                  ">Dear Annooo</FONT>"},
+                    KeyEventsCase{"HeldBackspace",
+                                  {Down(Qt::Key_Backspace), Repeat(Qt::Key_Backspace),
+                                   Repeat(Qt::Key_Backspace), Up(Qt::Key_Backspace)},
+                                  ">Dear </FONT>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What is wrong with the rendered widths of the six faces; "" when each looks like itself.
 QString FaceProblems(const QMap<QString, double>& width) {
