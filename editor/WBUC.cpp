@@ -1,5 +1,6 @@
 #include "WBUC.h"
 
+#include "CaretKeys.h"
 #include "Document.h"
 #include "EditHistory.h"
 #include "Element.h"
@@ -293,6 +294,12 @@ void WBUC::OnDoubleClicked(const PointerReport& report) {
 void WBUC::OnKeyPressed(const KeyReport& key) {
     if (!binding_->Ready() || !DocLoaded())
         return;
+    if (key.chord != Chord::Other) {
+        if (const std::optional<CaretStep> step = CaretStepFor(key.keyCode, key.chord == Chord::Ctrl)) {
+            MoveCaret(*step);
+            return;
+        }
+    }
     if (key.chord == Chord::None) {
         const KeyKind kind = key.keyCode == int(Key::Backspace) ? KeyKind::Backspace
                              : key.keyCode == int(Key::Delete)  ? KeyKind::Delete
@@ -306,6 +313,21 @@ void WBUC::OnKeyPressed(const KeyReport& key) {
         if (key.chord == Chord::Ctrl && key.keyCode == chord.keyCode && key.shift == chord.shift)
             emit CommandKeyPressed(chord.command);
     }
+}
+
+void WBUC::MoveCaret(CaretStep step) {
+    typing_.Break();
+    TextRange* range = edit_.currentTextRange.get();
+    Element* body = document_->body();
+    const bool back = step == CaretStep::CharacterBack || step == CaretStep::WordBack ||
+                      step == CaretStep::LineStart || step == CaretStep::PageStart;
+    if (!range || !body ||
+        !PlaceCaret(edit_, caretTarget(back ? range->start() : range->end(), step, *body))) {
+        ReportTyped(std::nullopt);
+        return;
+    }
+    binding_->ShowSelection();
+    ReportTyped(std::string());
 }
 
 void WBUC::OnTextCommitted(const QString& text) {

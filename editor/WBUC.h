@@ -26,6 +26,7 @@ class EditHistory;
 class Element;
 class StepScope;
 class TextRange;
+enum class CaretStep;
 struct EditMarks;
 } // namespace pls::page
 
@@ -185,6 +186,8 @@ private:
     void OnClicked(const PointerReport& report);
     void OnDoubleClicked(const PointerReport& report);
     void OnKeyPressed(const KeyReport& key);
+    // Moves the current text range by a caret key, as a click there would, and moves the caret mark.
+    void MoveCaret(pls::page::CaretStep step);
     void OnTextCommitted(const QString& text);
     // Raises KeyPress with the caret where it stands once the view shows what was typed.
     void ReportTyped(const std::optional<std::string>& typed);

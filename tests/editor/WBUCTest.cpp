@@ -1,5 +1,6 @@
 #include "WBUC.h"
 
+#include "CharacterData.h"
 #include "Document.h"
 #include "Element.h"
 #include "ModFileOps.h"
@@ -388,6 +389,79 @@ INSTANTIATE_TEST_SUITE_P(
                                   {Down(Qt::Key_Backspace), Repeat(Qt::Key_Backspace),
                                    Repeat(Qt::Key_Backspace), Up(Qt::Key_Backspace)},
                                   ">Dear </FONT>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CaretKeyCase {
+    const char* name;
+    const char* text;   // the text node the caret starts in
+    std::size_t offset; // the caret's byte offset in it
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* typed; // a piece of the page after an "x" is typed
+};
+
+class CaretKeys : public WBUCTest, public testing::WithParamInterface<CaretKeyCase> {
+protected:
+    pls::page::Node* TextNode(const char* data) {
+        for (pls::page::Node* node = surface_.WBDocument(); node; node = node->nextInTree())
+            if (const pls::page::CharacterData* text = node->asCharacterData(); text && text->data() == data)
+                return node;
+        ADD_FAILURE() << "no text " << data;
+        return nullptr;
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QSignalSpy keys(&surface_, &WBUC::KeyPress);
+        QTest::keyClick(Input(), key, modifiers);
+        ASSERT_TRUE(keys.wait(kTimeout));
+        EXPECT_GE(keys.at(0).at(1).toInt(), 0) << "the caret mark follows";
+    }
+};
+
+TEST_P(CaretKeys, MoveTheCaretWhereTheNextCharacterLands) {
+    Load(
+        R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT SIZE=7>Hi 👍🏽 there</FONT>)"
+        R"(<TABLE><TR><TD><FONT>one two</FONT></TD></TR></TABLE></BODY></HTML>)");
+    ClickAt(PointIn("font", 0.99));
+    pls::page::Node* start = TextNode(GetParam().text);
+    ASSERT_NE(start, nullptr);
+    ASSERT_EQ(surface_.CurrentTextRange()->setPoints({start, GetParam().offset}, {start, GetParam().offset}),
+              pls::page::DomResult::Ok);
+    Press(GetParam().key, GetParam().modifiers);
+    Press(Qt::Key_X, Qt::NoModifier);
+    EXPECT_TRUE(surface_.Source().contains(GetParam().typed)) << surface_.Source().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, CaretKeys,
+    testing::Values(
+        CaretKeyCase{"LeftInTheMiddleOfAWord", "Dear Ann", 2, Qt::Key_Left, {}, ">Dxear Ann<"},
+        CaretKeyCase{"RightInTheMiddleOfAWord", "Dear Ann", 2, Qt::Key_Right, {}, ">Deaxr Ann<"},
+        CaretKeyCase{"CtrlRightToTheNextWord", "Dear Ann", 2, Qt::Key_Right, Qt::ControlModifier,
+                     ">Dear xAnn<"},
+        CaretKeyCase{"CtrlLeftToTheWordStart", "Dear Ann", 6, Qt::Key_Left, Qt::ControlModifier,
+                     ">Dear xAnn<"},
+        CaretKeyCase{"LeftAtALineStart", "Hi 👍🏽 there", 0, Qt::Key_Left, {}, ">Dear Annx</FONT><BR>"},
+        CaretKeyCase{"RightAtALineEnd", "Dear Ann", 8, Qt::Key_Right, {}, "<BR><FONT SIZE=\"7\">xHi"},
+        CaretKeyCase{"HomeAtALineEnd", "Dear Ann", 8, Qt::Key_Home, {}, ">xDear Ann<"},
+        CaretKeyCase{"EndAtALineStart", "Hi 👍🏽 there", 0, Qt::Key_End, {}, ">Hi 👍🏽 therex<"},
+        CaretKeyCase{"RightBeforeAnEmojiWithASkinTone",
+                     "Hi 👍🏽 there",
+                     3,
+                     Qt::Key_Right,
+                     {},
+                     ">Hi 👍🏽x there<"},
+        CaretKeyCase{"LeftAfterAnEmojiWithASkinTone",
+                     "Hi 👍🏽 there",
+                     11,
+                     Qt::Key_Left,
+                     {},
+                     ">Hi x👍🏽 there<"},
+        CaretKeyCase{"HomeInATableCell", "one two", 5, Qt::Key_Home, {}, "<TD><FONT>xone two<"},
+        CaretKeyCase{"EndInATableCell", "one two", 1, Qt::Key_End, {}, ">one twox</FONT></TD>"},
+        CaretKeyCase{"CtrlHomeToThePageStart", "one two", 1, Qt::Key_Home, Qt::ControlModifier,
+                     ">xDear Ann<"},
+        CaretKeyCase{"CtrlEndToThePageEnd", "Dear Ann", 1, Qt::Key_End, Qt::ControlModifier,
+                     ">one twox</FONT></TD>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What is wrong with the rendered widths of the six faces; "" when each looks like itself.
