@@ -292,7 +292,7 @@ void WBUC::OnDoubleClicked(const PointerReport& report) {
 }
 
 void WBUC::OnKeyPressed(const KeyReport& key) {
-    if (!binding_->Ready() || !DocLoaded())
+    if (!binding_->Ready() || !DocLoaded() || WaitsForTheView([this, key] { OnKeyPressed(key); }))
         return;
     if (key.chord != Chord::Other) {
         if (const std::optional<CaretStep> step = CaretStepFor(key.keyCode, key.chord == Chord::Ctrl)) {
@@ -317,12 +317,41 @@ void WBUC::OnKeyPressed(const KeyReport& key) {
 
 void WBUC::MoveCaret(CaretStep step) {
     typing_.Break();
-    TextRange* range = edit_.currentTextRange.get();
-    Element* body = document_->body();
+    if (!edit_.currentTextRange || !document_->body()) {
+        ReportTyped(std::nullopt);
+        return;
+    }
+    if (step != CaretStep::LineStart && step != CaretStep::LineEnd) {
+        PlaceCaretAt(caretTarget(CaretFrom(step), step, *document_->body()));
+        return;
+    }
+    // Only the view knows where a line wraps; keys pressed meanwhile wait for its answer.
+    askingView_ = true;
+    const ViewBinding::LineEdge edge =
+        step == CaretStep::LineEnd ? ViewBinding::LineEdge::End : ViewBinding::LineEdge::Start;
+    binding_->AskLineEdge(CaretFrom(step), edge, [this, step](std::optional<BoundaryPoint> answer) {
+        askingView_ = false;
+        Element* body = document_ ? document_->body() : nullptr;
+        if (edit_.currentTextRange && body)
+            PlaceCaretAt(answer ? caretPlace(*answer, *body) : caretTarget(CaretFrom(step), step, *body));
+        else
+            ReportTyped(std::nullopt);
+        while (!askingView_ && !waitingKeys_.empty()) {
+            const std::function<void()> key = std::move(waitingKeys_.front());
+            waitingKeys_.pop_front();
+            key();
+        }
+    });
+}
+
+BoundaryPoint WBUC::CaretFrom(CaretStep step) const {
     const bool back = step == CaretStep::CharacterBack || step == CaretStep::WordBack ||
                       step == CaretStep::LineStart || step == CaretStep::PageStart;
-    if (!range || !body ||
-        !PlaceCaret(edit_, caretTarget(back ? range->start() : range->end(), step, *body))) {
+    return back ? edit_.currentTextRange->start() : edit_.currentTextRange->end();
+}
+
+void WBUC::PlaceCaretAt(const BoundaryPoint& point) {
+    if (!PlaceCaret(edit_, point)) {
         ReportTyped(std::nullopt);
         return;
     }
@@ -330,8 +359,15 @@ void WBUC::MoveCaret(CaretStep step) {
     ReportTyped(std::string());
 }
 
+bool WBUC::WaitsForTheView(std::function<void()> key) {
+    if (!askingView_)
+        return false;
+    waitingKeys_.push_back(std::move(key));
+    return true;
+}
+
 void WBUC::OnTextCommitted(const QString& text) {
-    if (binding_->Ready() && DocLoaded())
+    if (binding_->Ready() && DocLoaded() && !WaitsForTheView([this, text] { OnTextCommitted(text); }))
         ReportTyped(TypedStep(KeyKind::Typing, [&] { return TypeText(edit_, ToStdString(text)); }));
 }
 

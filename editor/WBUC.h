@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ class Element;
 class StepScope;
 class TextRange;
 enum class CaretStep;
+struct BoundaryPoint;
 struct EditMarks;
 } // namespace pls::page
 
@@ -188,6 +190,12 @@ private:
     void OnKeyPressed(const KeyReport& key);
     // Moves the current text range by a caret key, as a click there would, and moves the caret mark.
     void MoveCaret(pls::page::CaretStep step);
+    // Where a step starts: the start of the current text range going back, its end going forward.
+    pls::page::BoundaryPoint CaretFrom(pls::page::CaretStep step) const;
+    void PlaceCaretAt(const pls::page::BoundaryPoint& point);
+    // Keeps a key for later while the view is asked where a line ends, so keys still act in the order
+    // pressed.
+    bool WaitsForTheView(std::function<void()> key);
     void OnTextCommitted(const QString& text);
     // Raises KeyPress with the caret where it stands once the view shows what was typed.
     void ReportTyped(const std::optional<std::string>& typed);
@@ -202,6 +210,8 @@ private:
     std::unique_ptr<pls::page::Document> document_;
     pls::page::EditHistory* history_ = nullptr;
     TypingRun typing_;
+    bool askingView_ = false;
+    std::deque<std::function<void()>> waitingKeys_;
     bool docLoaded_ = false;
     bool applyDefaultsOnLoad_ = true;
     bool compat4_ = false;

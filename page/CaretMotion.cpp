@@ -93,17 +93,6 @@ BoundaryPoint lineEdge(const BoundaryPoint& from, Direction direction, const Nod
     });
 }
 
-BoundaryPoint intoText(const BoundaryPoint& point, const Node& limit) {
-    if (point.node->asCharacterData())
-        return point;
-    if (const std::optional<CharacterSpan> before = previousCharacter(point, limit);
-        before && isText(*before))
-        return before->after;
-    if (const std::optional<CharacterSpan> after = nextCharacter(point, limit); after && isText(*after))
-        return after->before;
-    return point;
-}
-
 BoundaryPoint stepped(const BoundaryPoint& from, CaretStep step, Node& limit) {
     switch (step) {
     case CaretStep::CharacterBack:
@@ -129,7 +118,18 @@ BoundaryPoint stepped(const BoundaryPoint& from, CaretStep step, Node& limit) {
 } // namespace
 
 BoundaryPoint caretTarget(const BoundaryPoint& from, CaretStep step, Node& limit) {
-    return intoText(stepped(from, step, limit), limit);
+    return caretPlace(stepped(from, step, limit), limit);
+}
+
+BoundaryPoint caretPlace(const BoundaryPoint& point, const Node& limit) {
+    if (point.node->asCharacterData())
+        return point;
+    if (const std::optional<CharacterSpan> before = previousCharacter(point, limit);
+        before && isText(*before))
+        return before->after;
+    if (const std::optional<CharacterSpan> after = nextCharacter(point, limit); after && isText(*after))
+        return after->before;
+    return point;
 }
 
 } // namespace pls::page

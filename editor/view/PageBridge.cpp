@@ -82,3 +82,7 @@ void PageBridge::selectionChanged(const QVariantList& anchorPath, int anchorOffs
 void PageBridge::caretRect(int requestId, const QVariantMap& rect) {
     emit caretRectAnswered(requestId, ToCaretBox(rect));
 }
+
+void PageBridge::lineEdge(int requestId, const QVariantMap& point) {
+    emit lineEdgeAnswered(requestId, ToViewPoint(point));
+}

@@ -67,6 +67,7 @@ public slots:
     void selectionChanged(const QVariantList& anchorPath, int anchorOffset, const QVariantList& focusPath,
                           int focusOffset);
     void caretRect(int requestId, const QVariantMap& rect);
+    void lineEdge(int requestId, const QVariantMap& point);
 
 signals:
     // To the page.
@@ -87,4 +88,6 @@ signals:
     void textCommitted(const QString& text);
     void selectionReported(const ViewPoint& anchor, const ViewPoint& focus);
     void caretRectAnswered(int requestId, const std::optional<QRect>& rect);
+    // Where a line starts or ends; an offset of -1 when the view cannot tell.
+    void lineEdgeAnswered(int requestId, const ViewPoint& point);
 };

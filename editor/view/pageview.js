@@ -97,6 +97,32 @@
         return {x: Math.round(rect.left), y: Math.round(rect.top), height: Math.round(rect.height)};
     }
 
+    // The nearest element around the node that lays its content out in lines of its own.
+    function blockOf(node) {
+        for (let element = elementOf(node); element; element = element.parentElement) {
+            if (!getComputedStyle(element).display.startsWith("inline")) {
+                return element;
+            }
+        }
+        return null;
+    }
+
+    // Where the line that the caret at a point stands in starts or ends as laid out, wrapped lines included;
+    // null when the engine cannot tell (the line is out of view).
+    function lineEdge(node, offset, forward) {
+        const caret = caretRect(node, offset);
+        const block = blockOf(node);
+        if (!caret || !block || caret.height <= 0) {
+            return null;
+        }
+        const box = block.getBoundingClientRect();
+        const range = document.caretRangeFromPoint(forward ? box.right - 1 : box.left + 1, caret.y + caret.height / 2);
+        if (!range || !block.contains(range.startContainer)) {
+            return null;
+        }
+        return {path: pathOf(range.startContainer), offset: range.startOffset};
+    }
+
     function pointAt(x, y) {
         const range = document.caretRangeFromPoint(x, y);
         if (!range) {
@@ -161,13 +187,18 @@
     }
 
     // The program's changes, in the order they happened in the document model. A "caret" entry asks for the
-    // caret rectangle once the changes before it are in place.
+    // caret rectangle once the changes before it are in place, a "lineEdge" entry for where its line ends.
     function apply(bridge, changes) {
         for (const change of changes) {
             const node = nodeAt(change.path);
             if (change.op === "caret") {
                 const rect = caretRect(node, change.offset);
                 bridge.caretRect(change.id, rect ? rect : {x: -1, y: -1, height: 0});
+                continue;
+            }
+            if (change.op === "lineEdge") {
+                const edge = node ? lineEdge(node, change.offset, change.forward) : null;
+                bridge.lineEdge(change.id, edge ? edge : {path: [], offset: -1});
                 continue;
             }
             if (!node) {

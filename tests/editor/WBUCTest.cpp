@@ -385,6 +385,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   {Down(Qt::Key_O, "o"), RepeatUp(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"),
                                    RepeatUp(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"), Up(Qt::Key_O, "o")},
                                   ">Dear Annooo</FONT>"},
+                    KeyEventsCase{"KeysPressedRightAfterHomeFollowIt",
+                                  {Down(Qt::Key_Home), Down(Qt::Key_H, "h"), Down(Qt::Key_I, "i"),
+                                   Up(Qt::Key_I, "i"), Up(Qt::Key_H, "h"), Up(Qt::Key_Home)},
+                                  ">hiDear Ann</FONT>"},
                     KeyEventsCase{"HeldBackspace",
                                   {Down(Qt::Key_Backspace), Repeat(Qt::Key_Backspace),
                                    Repeat(Qt::Key_Backspace), Up(Qt::Key_Backspace)},
@@ -420,7 +424,8 @@ protected:
 TEST_P(CaretKeys, MoveTheCaretWhereTheNextCharacterLands) {
     Load(
         R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT SIZE=7>Hi 👍🏽 there</FONT>)"
-        R"(<TABLE><TR><TD><FONT>one two</FONT></TD></TR></TABLE></BODY></HTML>)");
+        R"(<TABLE><TR><TD><FONT>one two</FONT></TD></TR></TABLE>)"
+        R"(<DIV style="width:200px"><FONT SIZE=7>wrap me round here</FONT></DIV></BODY></HTML>)");
     ClickAt(PointIn("font", 0.99));
     pls::page::Node* start = TextNode(GetParam().text);
     ASSERT_NE(start, nullptr);
@@ -458,10 +463,13 @@ INSTANTIATE_TEST_SUITE_P(
                      ">Hi x👍🏽 there<"},
         CaretKeyCase{"HomeInATableCell", "one two", 5, Qt::Key_Home, {}, "<TD><FONT>xone two<"},
         CaretKeyCase{"EndInATableCell", "one two", 1, Qt::Key_End, {}, ">one twox</FONT></TD>"},
+        CaretKeyCase{
+            "HomeOnAWrappedLine", "wrap me round here", 10, Qt::Key_Home, {}, ">wrap me xround here<"},
+        CaretKeyCase{"EndOnAWrappedLine", "wrap me round here", 1, Qt::Key_End, {}, ">wrapx me round here<"},
         CaretKeyCase{"CtrlHomeToThePageStart", "one two", 1, Qt::Key_Home, Qt::ControlModifier,
                      ">xDear Ann<"},
         CaretKeyCase{"CtrlEndToThePageEnd", "Dear Ann", 1, Qt::Key_End, Qt::ControlModifier,
-                     ">one twox</FONT></TD>"}),
+                     ">wrap me round herex</FONT></DIV>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What is wrong with the rendered widths of the six faces; "" when each looks like itself.
