@@ -24,6 +24,17 @@ void TakeElementAt(EditState& state, const BoundaryPoint& point) {
     state.currentElementTag = tag;
 }
 
+// Whether the document selection still runs between the anchor and the caret, either way round.
+bool ExtendsFromAnchor(const EditState& state) {
+    if (!state.selectionAnchor || !state.document->selection().hasRange())
+        return false;
+    const TextRange selected = state.document->selection().createRange();
+    const BoundaryPoint& anchor = state.selectionAnchor->start();
+    const BoundaryPoint& caret = state.currentTextRange->start();
+    return (selected.start() == anchor && selected.end() == caret) ||
+           (selected.start() == caret && selected.end() == anchor);
+}
+
 } // namespace
 
 std::optional<CaretStep> CaretStepFor(int keyCode, bool ctrl) {
@@ -40,11 +51,23 @@ std::optional<CaretStep> CaretStepFor(int keyCode, bool ctrl) {
     return std::nullopt;
 }
 
-bool PlaceCaret(EditState& state, const BoundaryPoint& point) {
-    TextRange* range = state.currentTextRange.get();
-    if (!range || range->setPoints(point, point) != DomResult::Ok)
+bool PlaceCaret(EditState& state, const BoundaryPoint& point, Extend extend) {
+    TextRange* caret = state.currentTextRange.get();
+    if (!caret)
         return false;
-    state.document->selection().setRange(*range);
+    if (extend == Extend::No)
+        state.selectionAnchor.reset();
+    else if (!ExtendsFromAnchor(state))
+        state.selectionAnchor = std::make_unique<TextRange>(*caret);
+    if (caret->setPoints(point, point) != DomResult::Ok)
+        return false;
+    TextRange selected = *caret;
+    if (state.selectionAnchor) {
+        const BoundaryPoint& anchor = state.selectionAnchor->start();
+        const bool forward = compareBoundaryPoints(anchor, point) <= 0;
+        selected.setPoints(forward ? anchor : point, forward ? point : anchor);
+    }
+    state.document->selection().setRange(selected);
     TakeElementAt(state, point);
     return true;
 }

@@ -18,6 +18,8 @@ struct EditState {
     pls::page::ElementRef currentElement;
     pls::page::ElementRef selectedElement;
     std::unique_ptr<pls::page::TextRange> currentTextRange;
+    // Where the text selection made with Shift and the caret keys started (see CaretKeys).
+    std::unique_ptr<pls::page::TextRange> selectionAnchor;
     QString currentElementTag;
     std::string textClip;
     std::string tagClip;
@@ -26,6 +28,7 @@ struct EditState {
         currentElement.reset();
         selectedElement.reset();
         currentTextRange.reset();
+        selectionAnchor.reset();
         currentElementTag.clear();
     }
 };

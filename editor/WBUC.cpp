@@ -296,7 +296,7 @@ void WBUC::OnKeyPressed(const KeyReport& key) {
         return;
     if (key.chord != Chord::Other) {
         if (const std::optional<CaretStep> step = CaretStepFor(key.keyCode, key.chord == Chord::Ctrl)) {
-            MoveCaret(*step);
+            MoveCaret(*step, key.shift ? Extend::Yes : Extend::No);
             return;
         }
     }
@@ -315,25 +315,26 @@ void WBUC::OnKeyPressed(const KeyReport& key) {
     }
 }
 
-void WBUC::MoveCaret(CaretStep step) {
+void WBUC::MoveCaret(CaretStep step, Extend extend) {
     typing_.Break();
     if (!edit_.currentTextRange || !document_->body()) {
         ReportTyped(std::nullopt);
         return;
     }
     if (step != CaretStep::LineStart && step != CaretStep::LineEnd) {
-        PlaceCaretAt(caretTarget(CaretFrom(step), step, *document_->body()));
+        PlaceCaretAt(caretTarget(CaretFrom(step), step, *document_->body()), extend);
         return;
     }
     // Only the view knows where a line wraps; keys pressed meanwhile wait for its answer.
     askingView_ = true;
     const ViewBinding::LineEdge edge =
         step == CaretStep::LineEnd ? ViewBinding::LineEdge::End : ViewBinding::LineEdge::Start;
-    binding_->AskLineEdge(CaretFrom(step), edge, [this, step](std::optional<BoundaryPoint> answer) {
+    binding_->AskLineEdge(CaretFrom(step), edge, [this, step, extend](std::optional<BoundaryPoint> answer) {
         askingView_ = false;
         Element* body = document_ ? document_->body() : nullptr;
         if (edit_.currentTextRange && body)
-            PlaceCaretAt(answer ? caretPlace(*answer, *body) : caretTarget(CaretFrom(step), step, *body));
+            PlaceCaretAt(answer ? caretPlace(*answer, *body) : caretTarget(CaretFrom(step), step, *body),
+                         extend);
         else
             ReportTyped(std::nullopt);
         while (!askingView_ && !waitingKeys_.empty()) {
@@ -350,8 +351,8 @@ BoundaryPoint WBUC::CaretFrom(CaretStep step) const {
     return back ? edit_.currentTextRange->start() : edit_.currentTextRange->end();
 }
 
-void WBUC::PlaceCaretAt(const BoundaryPoint& point) {
-    if (!PlaceCaret(edit_, point)) {
+void WBUC::PlaceCaretAt(const BoundaryPoint& point, Extend extend) {
+    if (!PlaceCaret(edit_, point, extend)) {
         ReportTyped(std::nullopt);
         return;
     }

@@ -19,6 +19,7 @@ class SettingsStore;
 class ViewBinding;
 struct KeyReport;
 struct PointerReport;
+enum class Extend;
 struct TableSettings;
 
 namespace pls::page {
@@ -188,11 +189,12 @@ private:
     void OnClicked(const PointerReport& report);
     void OnDoubleClicked(const PointerReport& report);
     void OnKeyPressed(const KeyReport& key);
-    // Moves the current text range by a caret key, as a click there would, and moves the caret mark.
-    void MoveCaret(pls::page::CaretStep step);
+    // Moves the current text range by a caret key, as a click there would, and moves the caret mark; with
+    // Shift, the text selection follows.
+    void MoveCaret(pls::page::CaretStep step, Extend extend);
     // Where a step starts: the start of the current text range going back, its end going forward.
     pls::page::BoundaryPoint CaretFrom(pls::page::CaretStep step) const;
-    void PlaceCaretAt(const pls::page::BoundaryPoint& point);
+    void PlaceCaretAt(const pls::page::BoundaryPoint& point, Extend extend);
     // Keeps a key for later while the view is asked where a line ends, so keys still act in the order
     // pressed.
     bool WaitsForTheView(std::function<void()> key);

@@ -404,8 +404,20 @@ struct CaretKeyCase {
     const char* typed; // a piece of the page after an "x" is typed
 };
 
-class CaretKeys : public WBUCTest, public testing::WithParamInterface<CaretKeyCase> {
+// Caret keys on a page of lines, a cell, and a line that wraps, from a caret put at a place of the page.
+class CaretTest : public WBUCTest {
 protected:
+    void StartAt(const char* text, std::size_t offset) {
+        Load(
+            R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT SIZE=7>Hi 👍🏽 there</FONT>)"
+            R"(<TABLE><TR><TD><FONT>one two</FONT></TD></TR></TABLE>)"
+            R"(<DIV style="width:200px"><FONT SIZE=7>wrap me round here</FONT></DIV></BODY></HTML>)");
+        ClickAt(PointIn("font", 0.99));
+        pls::page::Node* start = TextNode(text);
+        ASSERT_NE(start, nullptr);
+        ASSERT_EQ(surface_.CurrentTextRange()->setPoints({start, offset}, {start, offset}),
+                  pls::page::DomResult::Ok);
+    }
     pls::page::Node* TextNode(const char* data) {
         for (pls::page::Node* node = surface_.WBDocument(); node; node = node->nextInTree())
             if (const pls::page::CharacterData* text = node->asCharacterData(); text && text->data() == data)
@@ -421,16 +433,10 @@ protected:
     }
 };
 
+class CaretKeys : public CaretTest, public testing::WithParamInterface<CaretKeyCase> {};
+
 TEST_P(CaretKeys, MoveTheCaretWhereTheNextCharacterLands) {
-    Load(
-        R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT SIZE=7>Hi 👍🏽 there</FONT>)"
-        R"(<TABLE><TR><TD><FONT>one two</FONT></TD></TR></TABLE>)"
-        R"(<DIV style="width:200px"><FONT SIZE=7>wrap me round here</FONT></DIV></BODY></HTML>)");
-    ClickAt(PointIn("font", 0.99));
-    pls::page::Node* start = TextNode(GetParam().text);
-    ASSERT_NE(start, nullptr);
-    ASSERT_EQ(surface_.CurrentTextRange()->setPoints({start, GetParam().offset}, {start, GetParam().offset}),
-              pls::page::DomResult::Ok);
+    StartAt(GetParam().text, GetParam().offset);
     Press(GetParam().key, GetParam().modifiers);
     Press(Qt::Key_X, Qt::NoModifier);
     EXPECT_TRUE(surface_.Source().contains(GetParam().typed)) << surface_.Source().toStdString();
@@ -470,6 +476,70 @@ INSTANTIATE_TEST_SUITE_P(
                      ">xDear Ann<"},
         CaretKeyCase{"CtrlEndToThePageEnd", "Dear Ann", 1, Qt::Key_End, Qt::ControlModifier,
                      ">wrap me round herex</FONT></DIV>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ChordKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+struct ShiftCase {
+    const char* name;
+    const char* text; // the text node the caret starts in
+    std::size_t offset;
+    std::vector<ChordKey> keys;
+    const char* selected; // the text selected afterwards, and shown so in the view
+};
+
+class ShiftSelection : public CaretTest, public testing::WithParamInterface<ShiftCase> {};
+
+TEST_P(ShiftSelection, ExtendsFromWhereItStartedAndShows) {
+    StartAt(GetParam().text, GetParam().offset);
+    for (const ChordKey& key : GetParam().keys)
+        QTest::keyClick(Input(), key.key, key.modifiers);
+    const QString selected = QString::fromUtf8(GetParam().selected);
+    EXPECT_TRUE(ShowsSoon("window.getSelection().toString()",
+                          [&](const QString& shown) { return shown == selected; }));
+    EXPECT_EQ(SelectedText(), selected);
+    EXPECT_EQ(surface_.IfSelection(), 1) << "the formatting commands act on it";
+}
+
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, ShiftSelection,
+    testing::Values(
+        ShiftCase{"ShiftLeftSelectsCharacters",
+                  "Dear Ann",
+                  8,
+                  {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}},
+                  "Ann"},
+        ShiftCase{
+            "ShiftRightGivesBackFromTheOtherEnd",
+            "Dear Ann",
+            8,
+            {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}, {Qt::Key_Right, kShift}},
+            "nn"},
+        ShiftCase{"ShiftCtrlLeftSelectsAWord",
+                  "Dear Ann",
+                  8,
+                  {{Qt::Key_Left, kShift | Qt::ControlModifier}},
+                  "Ann"},
+        ShiftCase{"ShiftHomeSelectsToTheLineStart", "Dear Ann", 4, {{Qt::Key_Home, kShift}}, "Dear"},
+        ShiftCase{"ShiftEndOverAnEmojiWithASkinTone",
+                  "Hi 👍🏽 there",
+                  3,
+                  {{Qt::Key_End, kShift}},
+                  "👍🏽 there"},
+        ShiftCase{"APlainCaretKeyStartsAnew",
+                  "Dear Ann",
+                  8,
+                  {{Qt::Key_Left, kShift},
+                   {Qt::Key_Left, kShift},
+                   {Qt::Key_Left, kShift},
+                   {Qt::Key_Home, {}},
+                   {Qt::Key_Right, kShift}},
+                  "D"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What is wrong with the rendered widths of the six faces; "" when each looks like itself.
