@@ -301,7 +301,12 @@
         // Each key-down types, an auto-repeated one again, in the order pressed; a release types nothing, so the
         // release of the Enter that closed a dialog cannot type either.
         document.addEventListener("keydown", (e) => {
-            bridge.keyDown({keyCode: e.keyCode, shift: e.shiftKey, chord: chordOf(e), text: characterOf(e)});
+            const key = {keyCode: e.keyCode, shift: e.shiftKey, chord: chordOf(e), text: characterOf(e)};
+            // Space and the caret keys move the caret or type; the engine must not scroll the page with them too.
+            if (key.chord !== "other" && [32, 35, 36, 37, 39].includes(key.keyCode)) {
+                e.preventDefault();
+            }
+            bridge.keyDown(key);
         }, options);
         document.addEventListener("selectionchange", () => {
             const s = window.getSelection();

@@ -411,7 +411,8 @@ protected:
         Load(
             R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT SIZE=7>Hi 👍🏽 there</FONT>)"
             R"(<TABLE><TR><TD><FONT>one two</FONT></TD></TR></TABLE>)"
-            R"(<DIV style="width:200px"><FONT SIZE=7>wrap me round here</FONT></DIV></BODY></HTML>)");
+            R"(<DIV style="width:200px"><FONT SIZE=7>wrap me round here</FONT></DIV>)"
+            R"(<DIV style="height:3000px"></DIV></BODY></HTML>)");
         ClickAt(PointIn("font", 0.99));
         pls::page::Node* start = TextNode(text);
         ASSERT_NE(start, nullptr);
@@ -477,6 +478,16 @@ INSTANTIATE_TEST_SUITE_P(
         CaretKeyCase{"CtrlEndToThePageEnd", "Dear Ann", 1, Qt::Key_End, Qt::ControlModifier,
                      ">wrap me round herex</FONT></DIV>"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaretTest, SpaceAndTheCaretKeysLeaveThePageWhereItIs) {
+    StartAt("Dear Ann", 8);
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Press(Qt::Key_Space, {});
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    Press(Qt::Key_End, {});
+    QTest::qWait(500); // the engine scrolls smoothly
+    EXPECT_TRUE(ShowsSoon("String(window.scrollY)", [](const QString& y) { return y == "0"; }));
+}
 
 struct ChordKey {
     Qt::Key key;
