@@ -24,17 +24,6 @@ void TakeElementAt(EditState& state, const BoundaryPoint& point) {
     state.currentElementTag = tag;
 }
 
-// Whether the document selection still runs between the anchor and the caret, either way round.
-bool ExtendsFromAnchor(const EditState& state) {
-    if (!state.selectionAnchor || !state.document->selection().hasRange())
-        return false;
-    const TextRange selected = state.document->selection().createRange();
-    const BoundaryPoint& anchor = state.selectionAnchor->start();
-    const BoundaryPoint& caret = state.currentTextRange->start();
-    return (selected.start() == anchor && selected.end() == caret) ||
-           (selected.start() == caret && selected.end() == anchor);
-}
-
 } // namespace
 
 std::optional<CaretStep> CaretStepFor(int keyCode, bool ctrl) {
@@ -51,13 +40,23 @@ std::optional<CaretStep> CaretStepFor(int keyCode, bool ctrl) {
     return std::nullopt;
 }
 
+std::optional<BoundaryPoint> SelectionEdge(const EditState& state, CaretStep step) {
+    if ((step != CaretStep::CharacterBack && step != CaretStep::CharacterForward) ||
+        !state.currentTextRange || !state.selectionAnchor)
+        return std::nullopt;
+    const BoundaryPoint& anchor = state.selectionAnchor->start();
+    const BoundaryPoint& caret = state.currentTextRange->start();
+    const bool anchorFirst = compareBoundaryPoints(anchor, caret) <= 0;
+    return (step == CaretStep::CharacterBack) == anchorFirst ? anchor : caret;
+}
+
 bool PlaceCaret(EditState& state, const BoundaryPoint& point, Extend extend) {
     TextRange* caret = state.currentTextRange.get();
     if (!caret)
         return false;
     if (extend == Extend::No)
         state.selectionAnchor.reset();
-    else if (!ExtendsFromAnchor(state))
+    else if (!state.selectionAnchor)
         state.selectionAnchor = std::make_unique<TextRange>(*caret);
     if (caret->setPoints(point, point) != DomResult::Ok)
         return false;

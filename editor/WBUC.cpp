@@ -322,7 +322,9 @@ void WBUC::MoveCaret(CaretStep step, Extend extend) {
         return;
     }
     if (step != CaretStep::LineStart && step != CaretStep::LineEnd) {
-        PlaceCaretAt(caretTarget(CaretFrom(step), step, *document_->body()), extend);
+        const std::optional<BoundaryPoint> edge =
+            extend == Extend::No ? SelectionEdge(edit_, step) : std::nullopt;
+        PlaceCaretAt(edge ? *edge : caretTarget(CaretFrom(step), step, *document_->body()), extend);
         return;
     }
     // Only the view knows where a line wraps; keys pressed meanwhile wait for its answer.
@@ -383,6 +385,9 @@ template <typename Keys> std::optional<std::string> WBUC::TypedStep(KeyKind kind
         const StepScope step(history_, joins ? StepJoin::WithLast : StepJoin::New);
         typed = typing();
     }
+    // What is typed ends a selection made with Shift and the caret keys; Shift itself does not.
+    if (kind != KeyKind::Typing || (typed && !typed->empty()))
+        edit_.selectionAnchor.reset();
     // A key that typed nothing (Shift, an arrow) neither makes nor ends a run.
     if (typed && edit_.currentTextRange && (kind != KeyKind::Typing || !typed->empty()))
         typing_.Typed(kind, *typed, saveRange(*edit_.currentTextRange), history_->newestStep(), now);

@@ -116,7 +116,8 @@
             return null;
         }
         const box = block.getBoundingClientRect();
-        const range = document.caretRangeFromPoint(forward ? box.right - 1 : box.left + 1, caret.y + caret.height / 2);
+        const x = forward ? box.right - 1 : box.left + 1;
+        const range = document.caretRangeFromPoint(x, caret.y + caret.height / 2);
         if (!range || !block.contains(range.startContainer)) {
             return null;
         }
