@@ -18,6 +18,9 @@ struct EditState {
     pls::page::ElementRef currentElement;
     pls::page::ElementRef selectedElement;
     std::unique_ptr<pls::page::TextRange> currentTextRange;
+    // Where the text selection made with Shift and the caret keys started (see CaretKeys); typing, a click
+    // and a caret move without Shift end that selection.
+    std::unique_ptr<pls::page::TextRange> selectionAnchor;
     QString currentElementTag;
     std::string textClip;
     std::string tagClip;
@@ -28,6 +31,7 @@ struct EditState {
         currentElement.reset();
         selectedElement.reset();
         currentTextRange.reset();
+        selectionAnchor.reset();
         currentElementTag.clear();
     }
 };

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-// Typing without the browser's editing mode: a key release becomes a piece of HTML pasted at the current text
+// Typing without the browser's editing mode: a key-down becomes a piece of HTML pasted at the current text
 // range. The character comes from the desktop's keyboard layout and input method; only Enter, Space,
 // Backspace and Delete are the program's own.
 
 enum class Key { Backspace = 8, Enter = 13, Space = 32, Delete = 46 };
 
-// A released key as the page saw it at its key-down.
+// A pressed key as the page saw it.
 struct KeyStroke {
     int keyCode = 0; // the platform's virtual-key code
     bool shift = false;

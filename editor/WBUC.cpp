@@ -1,5 +1,6 @@
 #include "WBUC.h"
 
+#include "CaretKeys.h"
 #include "Document.h"
 #include "EditHistory.h"
 #include "Element.h"
@@ -67,7 +68,7 @@ WBUC::WBUC(SettingsStore& settings, QWidget* parent)
         hovered_.reset(mouse_.ElementAt(path));
         emit ElementHover(tag);
     });
-    connect(&bridge, &PageBridge::keyReleased, this, &WBUC::OnKeyReleased);
+    connect(&bridge, &PageBridge::keyPressed, this, &WBUC::OnKeyPressed);
     connect(&bridge, &PageBridge::textCommitted, this, &WBUC::OnTextCommitted);
     connect(&bridge, &PageBridge::selectionReported, this,
             [this](const ViewPoint& anchor, const ViewPoint& focus) {
@@ -296,9 +297,15 @@ void WBUC::OnDoubleClicked(const PointerReport& report) {
         emit DoubleClick(*tag);
 }
 
-void WBUC::OnKeyReleased(const KeyReport& key) {
-    if (!binding_->Ready() || !DocLoaded())
+void WBUC::OnKeyPressed(const KeyReport& key) {
+    if (!binding_->Ready() || !DocLoaded() || WaitsForTheView([this, key] { OnKeyPressed(key); }))
         return;
+    if (key.chord != Chord::Other) {
+        if (const std::optional<CaretStep> step = CaretStepFor(key.keyCode, key.chord == Chord::Ctrl)) {
+            MoveCaret(*step, key.shift ? Extend::Yes : Extend::No);
+            return;
+        }
+    }
     if (key.chord == Chord::None) {
         const KeyKind kind = key.keyCode == int(Key::Backspace) ? KeyKind::Backspace
                              : key.keyCode == int(Key::Delete)  ? KeyKind::Delete
@@ -314,8 +321,62 @@ void WBUC::OnKeyReleased(const KeyReport& key) {
     }
 }
 
+void WBUC::MoveCaret(CaretStep step, Extend extend) {
+    typing_.Break();
+    if (!edit_.currentTextRange || !document_->body()) {
+        ReportTyped(std::nullopt);
+        return;
+    }
+    if (step != CaretStep::LineStart && step != CaretStep::LineEnd) {
+        const std::optional<BoundaryPoint> edge =
+            extend == Extend::No ? SelectionEdge(edit_, step) : std::nullopt;
+        PlaceCaretAt(edge ? *edge : caretTarget(CaretFrom(step), step, *document_->body()), extend);
+        return;
+    }
+    // Only the view knows where a line wraps; keys pressed meanwhile wait for its answer.
+    askingView_ = true;
+    const ViewBinding::LineEdge edge =
+        step == CaretStep::LineEnd ? ViewBinding::LineEdge::End : ViewBinding::LineEdge::Start;
+    binding_->AskLineEdge(CaretFrom(step), edge, [this, step, extend](std::optional<BoundaryPoint> answer) {
+        askingView_ = false;
+        Element* body = document_ ? document_->body() : nullptr;
+        if (edit_.currentTextRange && body)
+            PlaceCaretAt(answer ? caretPlace(*answer, *body) : caretTarget(CaretFrom(step), step, *body),
+                         extend);
+        else
+            ReportTyped(std::nullopt);
+        while (!askingView_ && !waitingKeys_.empty()) {
+            const std::function<void()> key = std::move(waitingKeys_.front());
+            waitingKeys_.pop_front();
+            key();
+        }
+    });
+}
+
+BoundaryPoint WBUC::CaretFrom(CaretStep step) const {
+    const bool back = step == CaretStep::CharacterBack || step == CaretStep::WordBack ||
+                      step == CaretStep::LineStart || step == CaretStep::PageStart;
+    return back ? edit_.currentTextRange->start() : edit_.currentTextRange->end();
+}
+
+void WBUC::PlaceCaretAt(const BoundaryPoint& point, Extend extend) {
+    if (!PlaceCaret(edit_, point, extend)) {
+        ReportTyped(std::nullopt);
+        return;
+    }
+    binding_->ShowSelection();
+    ReportTyped(std::string());
+}
+
+bool WBUC::WaitsForTheView(std::function<void()> key) {
+    if (!askingView_)
+        return false;
+    waitingKeys_.push_back(std::move(key));
+    return true;
+}
+
 void WBUC::OnTextCommitted(const QString& text) {
-    if (binding_->Ready() && DocLoaded())
+    if (binding_->Ready() && DocLoaded() && !WaitsForTheView([this, text] { OnTextCommitted(text); }))
         ReportTyped(TypedStep(KeyKind::Typing, [&] { return TypeText(edit_, ToStdString(text)); }));
 }
 
@@ -330,6 +391,9 @@ template <typename Keys> std::optional<std::string> WBUC::TypedStep(KeyKind kind
         const StepScope step(history_, joins ? StepJoin::WithLast : StepJoin::New);
         typed = typing();
     }
+    // What is typed ends a selection made with Shift and the caret keys; Shift itself does not.
+    if (kind != KeyKind::Typing || (typed && !typed->empty()))
+        edit_.selectionAnchor.reset();
     // A key that typed nothing (Shift, an arrow) neither makes nor ends a run.
     if (typed && edit_.currentTextRange && (kind != KeyKind::Typing || !typed->empty()))
         typing_.Typed(kind, *typed, saveRange(*edit_.currentTextRange), history_->newestStep(), now);

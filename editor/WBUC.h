@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class SettingsStore;
 class ViewBinding;
 struct KeyReport;
 struct PointerReport;
+enum class Extend;
 struct TableSettings;
 
 namespace pls::page {
@@ -26,6 +28,8 @@ class EditHistory;
 class Element;
 class StepScope;
 class TextRange;
+enum class CaretStep;
+struct BoundaryPoint;
 struct EditMarks;
 } // namespace pls::page
 
@@ -165,7 +169,7 @@ signals:
     void ElementHover(const QString& tag);
     // A paste, undo or redo moved the caret; -1 and -1 when there is none or the view cannot tell where.
     void CaretMoved(int left, int top);
-    // Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+S released in the page; they type nothing.
+    // Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+S pressed in the page; they type nothing.
     void CommandKeyPressed(CommandKey key);
     // What can be undone or redone changed.
     void HistoryChanged();
@@ -192,7 +196,16 @@ private:
     void OnMouseReleased(const PointerReport& report);
     void OnClicked(const PointerReport& report);
     void OnDoubleClicked(const PointerReport& report);
-    void OnKeyReleased(const KeyReport& key);
+    void OnKeyPressed(const KeyReport& key);
+    // Moves the current text range by a caret key, as a click there would, and moves the caret mark; with
+    // Shift, the text selection follows.
+    void MoveCaret(pls::page::CaretStep step, Extend extend);
+    // Where a step starts: the start of the current text range going back, its end going forward.
+    pls::page::BoundaryPoint CaretFrom(pls::page::CaretStep step) const;
+    void PlaceCaretAt(const pls::page::BoundaryPoint& point, Extend extend);
+    // Keeps a key for later while the view is asked where a line ends, so keys still act in the order
+    // pressed.
+    bool WaitsForTheView(std::function<void()> key);
     void OnTextCommitted(const QString& text);
     // Raises KeyPress with the caret where it stands once the view shows what was typed.
     void ReportTyped(const std::optional<std::string>& typed);
@@ -207,6 +220,8 @@ private:
     std::unique_ptr<pls::page::Document> document_;
     pls::page::EditHistory* history_ = nullptr;
     TypingRun typing_;
+    bool askingView_ = false;
+    std::deque<std::function<void()>> waitingKeys_;
     bool docLoaded_ = false;
     bool applyDefaultsOnLoad_ = true;
     bool compat4_ = false;

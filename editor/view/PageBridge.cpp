@@ -65,13 +65,13 @@ void PageBridge::hover(const QString& tag, const QVariantList& path) {
     emit hovered(tag, ToPath(path));
 }
 
-void PageBridge::keyUp(const QVariantMap& key) {
+void PageBridge::keyDown(const QVariantMap& key) {
     const QString chord = key.value("chord").toString();
-    emit keyReleased({key.value("keyCode").toInt(), key.value("shift").toBool(),
-                      chord == "ctrl"   ? Chord::Ctrl
-                      : chord.isEmpty() ? Chord::None
-                                        : Chord::Other,
-                      key.value("text").toString()});
+    emit keyPressed({key.value("keyCode").toInt(), key.value("shift").toBool(),
+                     chord == "ctrl"   ? Chord::Ctrl
+                     : chord.isEmpty() ? Chord::None
+                                       : Chord::Other,
+                     key.value("text").toString()});
 }
 
 void PageBridge::selectionChanged(const QVariantList& anchorPath, int anchorOffset,
@@ -81,4 +81,8 @@ void PageBridge::selectionChanged(const QVariantList& anchorPath, int anchorOffs
 
 void PageBridge::caretRect(int requestId, const QVariantMap& rect) {
     emit caretRectAnswered(requestId, ToCaretBox(rect));
+}
+
+void PageBridge::lineEdge(int requestId, const QVariantMap& point) {
+    emit lineEdgeAnswered(requestId, ToViewPoint(point));
 }

@@ -37,7 +37,7 @@ struct PointerReport {
 // The modifiers other than Shift that were down with a key: Ctrl alone, or Alt or Meta with or without it.
 enum class Chord { None, Ctrl, Other };
 
-// A key released in the page whose key-down the page also saw, as it was at that key-down.
+// A key pressed in the page, or pressed again by the desktop's auto-repeat.
 struct KeyReport {
     int keyCode = 0; // the platform's virtual-key code
     bool shift = false;
@@ -63,10 +63,11 @@ public slots:
     void click(const QVariantMap& event);
     void doubleClick(const QVariantMap& event);
     void hover(const QString& tag, const QVariantList& path);
-    void keyUp(const QVariantMap& key);
+    void keyDown(const QVariantMap& key);
     void selectionChanged(const QVariantList& anchorPath, int anchorOffset, const QVariantList& focusPath,
                           int focusOffset);
     void caretRect(int requestId, const QVariantMap& rect);
+    void lineEdge(int requestId, const QVariantMap& point);
 
 signals:
     // To the page.
@@ -83,9 +84,11 @@ signals:
     void doubleClicked(const PointerReport& report);
     // The element under the pointer, by its tag and path; "" and no path when it left the page.
     void hovered(const QString& tag, const QList<int>& path);
-    void keyReleased(const KeyReport& key);
+    void keyPressed(const KeyReport& key);
     // Text that the desktop's input method committed while the page had the keyboard.
     void textCommitted(const QString& text);
     void selectionReported(const ViewPoint& anchor, const ViewPoint& focus);
     void caretRectAnswered(int requestId, const std::optional<QRect>& rect);
+    // Where a line starts or ends; an offset of -1 when the view cannot tell.
+    void lineEdgeAnswered(int requestId, const ViewPoint& point);
 };

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <utility>
 
 using namespace pls::page;
 
@@ -72,6 +73,14 @@ ViewBinding::ViewBinding(PageView& view) : view_(view) {
                 measuring_.erase(it);
                 done(rect);
             });
+    connect(&view_.Bridge(), &PageBridge::lineEdgeAnswered, this, [this](int id, const ViewPoint& point) {
+        const auto it = lineAsks_.find(id);
+        if (it == lineAsks_.end())
+            return;
+        auto done = std::move(it->second);
+        lineAsks_.erase(it);
+        done(ToModel(point));
+    });
 }
 
 ViewBinding::~ViewBinding() = default;
@@ -83,6 +92,9 @@ void ViewBinding::Show(Document& document, const QString& path) {
     pending_ = {};
     reported_.reset();
     measuring_.clear();
+    // Whoever waits for a line's edge is told that the view cannot tell any more.
+    for (auto& [id, done] : std::exchange(lineAsks_, {}))
+        done(std::nullopt);
     view_.ShowPage(path, QByteArray::fromStdString(document.serialize()));
 }
 
@@ -136,15 +148,30 @@ void ViewBinding::MeasureCaret(const BoundaryPoint& point, std::function<void(st
         done(std::nullopt);
         return;
     }
-    // The question travels with the changes before it, so the view answers in one trip.
+    measuring_[Ask({{"op", "caret"}}, point)] = std::move(done);
+}
+
+void ViewBinding::AskLineEdge(const BoundaryPoint& point, LineEdge edge,
+                              std::function<void(std::optional<BoundaryPoint>)> done) {
+    if (!ready_) {
+        done(std::nullopt);
+        return;
+    }
+    lineAsks_[Ask({{"op", "lineEdge"}, {"forward", edge == LineEdge::End}}, point)] = std::move(done);
+}
+
+int ViewBinding::Ask(QJsonObject question, const BoundaryPoint& point) {
     const int id = nextMeasure_++;
     const ViewPoint at = ToView(point);
     QJsonArray path;
     for (int index : at.path)
         path.append(index);
-    measuring_[id] = std::move(done);
-    pending_.append(QJsonObject{{"op", "caret"}, {"id", id}, {"path", path}, {"offset", at.offset}});
+    question["id"] = id;
+    question["path"] = path;
+    question["offset"] = at.offset;
+    pending_.append(question);
     Flush();
+    return id;
 }
 
 std::optional<BoundaryPoint> ViewBinding::ToModel(const ViewPoint& point) const {

@@ -43,6 +43,12 @@ public:
     // Measures where the caret at a point is drawn; the answer comes later, once the view has caught up.
     void MeasureCaret(const pls::page::BoundaryPoint& point, std::function<void(std::optional<QRect>)> done);
 
+    enum class LineEdge { Start, End };
+    // Asks where the line that the caret at a point stands in starts or ends as the view lays it out; the
+    // answer comes later: none when the view cannot tell, or shows another page before it answers.
+    void AskLineEdge(const pls::page::BoundaryPoint& point, LineEdge edge,
+                     std::function<void(std::optional<pls::page::BoundaryPoint>)> done);
+
     std::optional<pls::page::BoundaryPoint> ToModel(const ViewPoint& point) const;
     ViewPoint ToView(const pls::page::BoundaryPoint& point) const;
 
@@ -66,6 +72,8 @@ signals:
 
 private:
     void Queue(QJsonObject change);
+    // Sends a question about a point along with the changes before it, so the view answers in one trip.
+    int Ask(QJsonObject question, const pls::page::BoundaryPoint& point);
 
     PageView& view_;
     pls::page::Document* document_ = nullptr;
@@ -73,6 +81,7 @@ private:
     bool flushScheduled_ = false;
     QJsonArray pending_;
     std::map<int, std::function<void(std::optional<QRect>)>> measuring_;
+    std::map<int, std::function<void(std::optional<pls::page::BoundaryPoint>)>> lineAsks_;
     int nextMeasure_ = 1;
 
     struct Reported {

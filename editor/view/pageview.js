@@ -97,6 +97,33 @@
         return {x: Math.round(rect.left), y: Math.round(rect.top), height: Math.round(rect.height)};
     }
 
+    // The nearest element around the node that lays its content out in lines of its own.
+    function blockOf(node) {
+        for (let element = elementOf(node); element; element = element.parentElement) {
+            if (!getComputedStyle(element).display.startsWith("inline")) {
+                return element;
+            }
+        }
+        return null;
+    }
+
+    // Where the line that the caret at a point stands in starts or ends as laid out, wrapped lines included;
+    // null when the engine cannot tell (the line is out of view).
+    function lineEdge(node, offset, forward) {
+        const caret = caretRect(node, offset);
+        const block = blockOf(node);
+        if (!caret || !block || caret.height <= 0) {
+            return null;
+        }
+        const box = block.getBoundingClientRect();
+        const x = forward ? box.right - 1 : box.left + 1;
+        const range = document.caretRangeFromPoint(x, caret.y + caret.height / 2);
+        if (!range || !block.contains(range.startContainer)) {
+            return null;
+        }
+        return {path: pathOf(range.startContainer), offset: range.startOffset};
+    }
+
     function pointAt(x, y) {
         const range = document.caretRangeFromPoint(x, y);
         if (!range) {
@@ -171,13 +198,18 @@
     }
 
     // The program's changes, in the order they happened in the document model. A "caret" entry asks for the
-    // caret rectangle once the changes before it are in place.
+    // caret rectangle once the changes before it are in place, a "lineEdge" entry for where its line ends.
     function apply(bridge, changes) {
         for (const change of changes) {
             const node = nodeAt(change.path);
             if (change.op === "caret") {
                 const rect = caretRect(node, change.offset);
                 bridge.caretRect(change.id, rect ? rect : {x: -1, y: -1, height: 0});
+                continue;
+            }
+            if (change.op === "lineEdge") {
+                const edge = node ? lineEdge(node, change.offset, change.forward) : null;
+                bridge.lineEdge(change.id, edge ? edge : {path: [], offset: -1});
                 continue;
             }
             if (!node) {
@@ -280,22 +312,16 @@
             bridge.hover(element.tagName, pathOf(element));
         }, options);
         document.addEventListener("mouseout", () => bridge.hover("", []), options);
-        // Keys whose key-down reached the page, as they were then. A release whose key-down went elsewhere (the
-        // Enter that closed a dialog) types nothing.
-        const pressed = new Map();
-        const keyOf = (e) => e.code || "key" + e.keyCode;
+        // Each key-down types, an auto-repeated one again, in the order pressed; a release types nothing, so the
+        // release of the Enter that closed a dialog cannot type either.
         document.addEventListener("keydown", (e) => {
-            pressed.set(keyOf(e), {keyCode: e.keyCode, shift: e.shiftKey, chord: chordOf(e), text: characterOf(e)});
-        }, options);
-        document.addEventListener("keyup", (e) => {
-            const key = pressed.get(keyOf(e));
-            if (!key) {
-                return;
+            const key = {keyCode: e.keyCode, shift: e.shiftKey, chord: chordOf(e), text: characterOf(e)};
+            // Space and the caret keys move the caret or type; the engine must not scroll the page with them too.
+            if (key.chord !== "other" && [32, 35, 36, 37, 39].includes(key.keyCode)) {
+                e.preventDefault();
             }
-            pressed.delete(keyOf(e));
-            bridge.keyUp(key);
+            bridge.keyDown(key);
         }, options);
-        window.addEventListener("blur", () => pressed.clear(), options);
         document.addEventListener("selectionchange", () => {
             const s = window.getSelection();
             if (!s.anchorNode) {

@@ -1,5 +1,6 @@
 #include "WBUC.h"
 
+#include "CharacterData.h"
 #include "Document.h"
 #include "Element.h"
 #include "ModFileOps.h"
@@ -229,10 +230,10 @@ TEST_F(WBUCTest, TypingGoesWhereTheUserClicked) {
     QTest::keyClick(Input(), Qt::Key_Comma);
     QTest::keyClick(Input(), Qt::Key_Return);
     // Shift let go a moment before the key, as fast typists do: still a capital.
-    QTest::keyPress(Input(), Qt::Key_Shift);
-    QTest::sendKeyEvent(QTest::Press, Input(), Qt::Key_H, QString("H"), Qt::ShiftModifier);
-    QTest::keyRelease(Input(), Qt::Key_Shift);
-    QTest::sendKeyEvent(QTest::Release, Input(), Qt::Key_H, QString("h"), Qt::NoModifier);
+    QTest::simulateEvent(Input(), true, Qt::Key_Shift, Qt::NoModifier, QString(), false);
+    QTest::simulateEvent(Input(), true, Qt::Key_H, Qt::ShiftModifier, QString("H"), false);
+    QTest::simulateEvent(Input(), false, Qt::Key_Shift, Qt::ShiftModifier, QString(), false);
+    QTest::simulateEvent(Input(), false, Qt::Key_H, Qt::NoModifier, QString("h"), false);
     QTest::keyClick(Input(), Qt::Key_I);
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 5; }, kTimeout));
     EXPECT_EQ(keys.at(1).at(0).toString(), "<BR>");
@@ -351,6 +352,260 @@ TEST_F(WBUCTest, KeysTypeOnlyWhenTheirKeyDownReachedThePageAndNeverWithCtrl) {
     EXPECT_EQ(commands.at(0).at(0).value<CommandKey>(), CommandKey::Copy);
     EXPECT_EQ(commands.at(1).at(0).value<CommandKey>(), CommandKey::Cut);
 }
+
+// One key event as the desktop sends it: a press, a press again while the key is held (auto-repeat), or a
+// release.
+struct KeyEvent {
+    bool press;
+    Qt::Key key;
+    const char* text;
+    bool autoRepeat;
+};
+
+KeyEvent Down(Qt::Key key, const char* text = "") {
+    return {true, key, text, false};
+}
+KeyEvent Repeat(Qt::Key key, const char* text = "") {
+    return {true, key, text, true};
+}
+KeyEvent Up(Qt::Key key, const char* text = "") {
+    return {false, key, text, false};
+}
+// Some desktops send each repeat as a release and a press, both marked as repeats.
+KeyEvent RepeatUp(Qt::Key key, const char* text = "") {
+    return {false, key, text, true};
+}
+
+struct KeyEventsCase {
+    const char* name;
+    std::vector<KeyEvent> events;
+    const char* saved; // a piece of the page afterwards
+};
+
+class KeyEvents : public WBUCTest, public testing::WithParamInterface<KeyEventsCase> {};
+
+TEST_P(KeyEvents, TypeAtEachKeyDownInTheOrderPressed) {
+    Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Dear Ann</FONT></BODY></HTML>");
+    ClickAt(PointIn("font", 0.99)); // after "Ann"
+    QSignalSpy keys(&surface_, &WBUC::KeyPress);
+    int presses = 0;
+    for (const KeyEvent& event : GetParam().events) {
+        QTest::simulateEvent(Input(), event.press, event.key, Qt::NoModifier, QString::fromUtf8(event.text),
+                             event.autoRepeat);
+        presses += event.press ? 1 : 0;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == presses; }, kTimeout))
+        << keys.size() << " of " << presses << " key-downs typed";
+    QTest::qWait(200);
+    EXPECT_EQ(keys.size(), presses) << "one KeyPress per key-down, none for a release";
+    EXPECT_TRUE(surface_.Source().contains(GetParam().saved)) << surface_.Source().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, KeyEvents,
+    testing::Values(KeyEventsCase{"RolledKeys",
+                                  {Down(Qt::Key_T, "t"), Down(Qt::Key_H, "h"), Up(Qt::Key_H, "h"),
+                                   Up(Qt::Key_T, "t"), Down(Qt::Key_E, "e"), Up(Qt::Key_E, "e"),
+                                   Down(Qt::Key_N, "n"), Up(Qt::Key_N, "n")},
+                                  ">Dear Annthen</FONT>"},
+                    KeyEventsCase{"AutoRepeatedLetter",
+                                  {Down(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"),
+                                   Repeat(Qt::Key_O, "o"), Up(Qt::Key_O, "o")},
+                                  ">Dear Annoooo</FONT>"},
+                    KeyEventsCase{"AutoRepeatAsReleaseAndPress",
+                                  {Down(Qt::Key_O, "o"), RepeatUp(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"),
+                                   RepeatUp(Qt::Key_O, "o"), Repeat(Qt::Key_O, "o"), Up(Qt::Key_O, "o")},
+                                  ">Dear Annooo</FONT>"},
+                    KeyEventsCase{"KeysPressedRightAfterHomeFollowIt",
+                                  {Down(Qt::Key_Home), Down(Qt::Key_H, "h"), Down(Qt::Key_I, "i"),
+                                   Up(Qt::Key_I, "i"), Up(Qt::Key_H, "h"), Up(Qt::Key_Home)},
+                                  ">hiDear Ann</FONT>"},
+                    KeyEventsCase{"HeldBackspace",
+                                  {Down(Qt::Key_Backspace), Repeat(Qt::Key_Backspace),
+                                   Repeat(Qt::Key_Backspace), Up(Qt::Key_Backspace)},
+                                  ">Dear </FONT>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CaretKeyCase {
+    const char* name;
+    const char* text;   // the text node the caret starts in
+    std::size_t offset; // the caret's byte offset in it
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* typed; // a piece of the page after an "x" is typed
+};
+
+// Caret keys on a page of lines, a cell, and a line that wraps, from a caret put at a place of the page.
+class CaretTest : public WBUCTest {
+protected:
+    void StartAt(const char* text, std::size_t offset) {
+        Load(
+            R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT SIZE=7>Hi 👍🏽 there</FONT>)"
+            R"(<TABLE><TR><TD><FONT>one two</FONT></TD></TR></TABLE>)"
+            R"(<DIV style="width:200px"><FONT SIZE=7>wrap me round here</FONT></DIV>)"
+            R"(<DIV style="height:3000px"></DIV></BODY></HTML>)");
+        ClickAt(PointIn("font", 0.99));
+        pls::page::Node* start = TextNode(text);
+        ASSERT_NE(start, nullptr);
+        ASSERT_EQ(surface_.CurrentTextRange()->setPoints({start, offset}, {start, offset}),
+                  pls::page::DomResult::Ok);
+    }
+    pls::page::Node* TextNode(const char* data) {
+        for (pls::page::Node* node = surface_.WBDocument(); node; node = node->nextInTree())
+            if (const pls::page::CharacterData* text = node->asCharacterData(); text && text->data() == data)
+                return node;
+        ADD_FAILURE() << "no text " << data;
+        return nullptr;
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QSignalSpy keys(&surface_, &WBUC::KeyPress);
+        QTest::keyClick(Input(), key, modifiers);
+        ASSERT_TRUE(keys.wait(kTimeout));
+        EXPECT_GE(keys.at(0).at(1).toInt(), 0) << "the caret mark follows";
+    }
+};
+
+class CaretKeys : public CaretTest, public testing::WithParamInterface<CaretKeyCase> {};
+
+TEST_P(CaretKeys, MoveTheCaretWhereTheNextCharacterLands) {
+    StartAt(GetParam().text, GetParam().offset);
+    Press(GetParam().key, GetParam().modifiers);
+    Press(Qt::Key_X, Qt::NoModifier);
+    EXPECT_TRUE(surface_.Source().contains(GetParam().typed)) << surface_.Source().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, CaretKeys,
+    testing::Values(
+        CaretKeyCase{"LeftInTheMiddleOfAWord", "Dear Ann", 2, Qt::Key_Left, {}, ">Dxear Ann<"},
+        CaretKeyCase{"RightInTheMiddleOfAWord", "Dear Ann", 2, Qt::Key_Right, {}, ">Deaxr Ann<"},
+        CaretKeyCase{"CtrlRightToTheNextWord", "Dear Ann", 2, Qt::Key_Right, Qt::ControlModifier,
+                     ">Dear xAnn<"},
+        CaretKeyCase{"CtrlLeftToTheWordStart", "Dear Ann", 6, Qt::Key_Left, Qt::ControlModifier,
+                     ">Dear xAnn<"},
+        CaretKeyCase{"LeftAtALineStart", "Hi 👍🏽 there", 0, Qt::Key_Left, {}, ">Dear Annx</FONT><BR>"},
+        CaretKeyCase{"RightAtALineEnd", "Dear Ann", 8, Qt::Key_Right, {}, "<BR><FONT SIZE=\"7\">xHi"},
+        CaretKeyCase{"HomeAtALineEnd", "Dear Ann", 8, Qt::Key_Home, {}, ">xDear Ann<"},
+        CaretKeyCase{"EndAtALineStart", "Hi 👍🏽 there", 0, Qt::Key_End, {}, ">Hi 👍🏽 therex<"},
+        CaretKeyCase{"RightBeforeAnEmojiWithASkinTone",
+                     "Hi 👍🏽 there",
+                     3,
+                     Qt::Key_Right,
+                     {},
+                     ">Hi 👍🏽x there<"},
+        CaretKeyCase{"LeftAfterAnEmojiWithASkinTone",
+                     "Hi 👍🏽 there",
+                     11,
+                     Qt::Key_Left,
+                     {},
+                     ">Hi x👍🏽 there<"},
+        CaretKeyCase{"HomeInATableCell", "one two", 5, Qt::Key_Home, {}, "<TD><FONT>xone two<"},
+        CaretKeyCase{"EndInATableCell", "one two", 1, Qt::Key_End, {}, ">one twox</FONT></TD>"},
+        CaretKeyCase{
+            "HomeOnAWrappedLine", "wrap me round here", 10, Qt::Key_Home, {}, ">wrap me xround here<"},
+        CaretKeyCase{"EndOnAWrappedLine", "wrap me round here", 1, Qt::Key_End, {}, ">wrapx me round here<"},
+        CaretKeyCase{"CtrlHomeToThePageStart", "one two", 1, Qt::Key_Home, Qt::ControlModifier,
+                     ">xDear Ann<"},
+        CaretKeyCase{"CtrlEndToThePageEnd", "Dear Ann", 1, Qt::Key_End, Qt::ControlModifier,
+                     ">wrap me round herex</FONT></DIV>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaretTest, SpaceAndTheCaretKeysLeaveThePageWhereItIs) {
+    StartAt("Dear Ann", 8);
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Press(Qt::Key_Space, {});
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    Press(Qt::Key_End, {});
+    QTest::qWait(500); // the engine scrolls smoothly
+    EXPECT_TRUE(ShowsSoon("String(window.scrollY)", [](const QString& y) { return y == "0"; }));
+}
+
+struct ChordKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+struct ShiftCase {
+    const char* name;
+    const char* text; // the text node the caret starts in
+    std::size_t offset;
+    std::vector<ChordKey> keys;
+    const char* selected; // the text selected afterwards, and shown so in the view
+};
+
+class ShiftSelection : public CaretTest, public testing::WithParamInterface<ShiftCase> {};
+
+TEST_P(ShiftSelection, ExtendsFromWhereItStartedAndShows) {
+    StartAt(GetParam().text, GetParam().offset);
+    for (const ChordKey& key : GetParam().keys)
+        QTest::keyClick(Input(), key.key, key.modifiers);
+    const QString selected = QString::fromUtf8(GetParam().selected);
+    EXPECT_TRUE(ShowsSoon("window.getSelection().toString()",
+                          [&](const QString& shown) { return shown == selected; }));
+    EXPECT_EQ(SelectedText(), selected);
+    EXPECT_EQ(surface_.IfSelection(), 1) << "the formatting commands act on it";
+}
+
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, ShiftSelection,
+    testing::Values(
+        ShiftCase{"ShiftLeftSelectsCharacters",
+                  "Dear Ann",
+                  8,
+                  {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}},
+                  "Ann"},
+        ShiftCase{
+            "ShiftRightGivesBackFromTheOtherEnd",
+            "Dear Ann",
+            8,
+            {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}, {Qt::Key_Right, kShift}},
+            "nn"},
+        ShiftCase{"ShiftCtrlLeftSelectsAWord",
+                  "Dear Ann",
+                  8,
+                  {{Qt::Key_Left, kShift | Qt::ControlModifier}},
+                  "Ann"},
+        ShiftCase{"ShiftHomeSelectsToTheLineStart", "Dear Ann", 4, {{Qt::Key_Home, kShift}}, "Dear"},
+        ShiftCase{"ShiftEndOverAnEmojiWithASkinTone",
+                  "Hi 👍🏽 there",
+                  3,
+                  {{Qt::Key_End, kShift}},
+                  "👍🏽 there"},
+        ShiftCase{"LeftEndsTheSelectionAtItsStart",
+                  "Dear Ann",
+                  8,
+                  {{Qt::Key_Left, kShift},
+                   {Qt::Key_Left, kShift},
+                   {Qt::Key_Left, kShift},
+                   {Qt::Key_Left, {}},
+                   {Qt::Key_Left, kShift}},
+                  " "},
+        ShiftCase{"RightEndsTheSelectionAtItsEnd",
+                  "Dear Ann",
+                  8,
+                  {{Qt::Key_Left, kShift},
+                   {Qt::Key_Left, kShift},
+                   {Qt::Key_Left, kShift},
+                   {Qt::Key_Right, {}},
+                   {Qt::Key_Left, kShift}},
+                  "n"},
+        ShiftCase{"TypingStartsAnew",
+                  "Dear Ann",
+                  8,
+                  {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}, {Qt::Key_X, {}}, {Qt::Key_Left, kShift}},
+                  "x"},
+        ShiftCase{"APlainCaretKeyStartsAnew",
+                  "Dear Ann",
+                  8,
+                  {{Qt::Key_Left, kShift},
+                   {Qt::Key_Left, kShift},
+                   {Qt::Key_Left, kShift},
+                   {Qt::Key_Home, {}},
+                   {Qt::Key_Right, kShift}},
+                  "D"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What is wrong with the rendered widths of the six faces; "" when each looks like itself.
 QString FaceProblems(const QMap<QString, double>& width) {

@@ -129,7 +129,7 @@ TEST_F(UndoTest, TypedWordsAreStepsThatTheKeysWalkBackAndForth) {
     ASSERT_TRUE(CtrlKey(Qt::Key_Z, Qt::ShiftModifier, twoWords)) << Page().Source().toStdString();
     ASSERT_TRUE(ViewShowsSoon("dear ann")) << ViewText().toStdString();
 
-    // The release of Shift after Ctrl+Shift+Z reports a key too, so the page is watched rather than the keys.
+    // The modifier keys of Ctrl+Shift+Z report keys of their own, so the page is watched rather than the keys.
     QTest::keyClick(Input(), Qt::Key_S);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Page().Source().contains("dear anns"); }, kTimeout))
         << "typing goes on where the redo left the caret: " << Page().Source().toStdString();

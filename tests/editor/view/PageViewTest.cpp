@@ -116,11 +116,11 @@ TEST_F(PageViewTest, InputMethodStaysOnAndItsCommitsAreReported) {
 
 TEST_F(PageViewTest, KeysAndButtonsAreReported) {
     Show(kPage);
-    QSignalSpy keys(&view_.Bridge(), &PageBridge::keyReleased);
+    QSignalSpy keys(&view_.Bridge(), &PageBridge::keyPressed);
     QTest::mouseClick(Input(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::keyClick(Input(), Qt::Key_A);
     QTest::keyClick(Input(), Qt::Key_1, Qt::ShiftModifier);
-    // A release whose key-down went elsewhere, as when Enter closed a dialog: not reported.
+    // A release, as of the Enter that closed a dialog, is no key of its own: not reported.
     QTest::keyRelease(Input(), Qt::Key_Return);
     QTest::keyClick(Input(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(Input(), Qt::Key_C, Qt::AltModifier);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CaretMotion.h"
+#include "EditState.h"
+
+#include <optional>
+
+// The keys that move the caret: Left and Right by a character, Home and End to the line's edges, with Ctrl
+// by a word and to the page's edges.
+
+enum class CaretKey { End = 35, Home = 36, Left = 37, Right = 39 };
+
+// The step of a key (a platform virtual-key code), or none for a key that moves no caret.
+std::optional<pls::page::CaretStep> CaretStepFor(int keyCode, bool ctrl);
+
+// Where Left or Right without Shift puts the caret while Shift and the caret keys have text selected: at the
+// selection's edge on their side. None for other keys, or with no such selection.
+std::optional<pls::page::BoundaryPoint> SelectionEdge(const EditState& state, pls::page::CaretStep step);
+
+// Whether the caret drags the text selection along (Shift held).
+enum class Extend { No, Yes };
+
+// Moves the current text range to the point and takes the element there, as a click at that point would;
+// false when there is no current text range. Extending selects from where the selection started (the caret
+// where the first Shift move began) to the point; a move without Shift ends that selection.
+bool PlaceCaret(EditState& state, const pls::page::BoundaryPoint& point, Extend extend);

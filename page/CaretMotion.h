@@ -1,0 +1,30 @@
+#pragma once
+
+#include "BoundaryPoint.h"
+
+namespace pls::page {
+
+class Node;
+
+// The moves of the caret keys, on whole characters of the page (see CharacterWalk).
+enum class CaretStep {
+    CharacterBack,
+    CharacterForward,
+    WordBack,
+    WordForward,
+    LineStart,
+    LineEnd,
+    PageStart,
+    PageEnd,
+};
+
+// Where a caret at `from` goes inside the limit node (the body). A word ends at a space; a line break or a
+// picture is a word of its own. LineStart and LineEnd stop at a line break or at the edge of the block
+// (cell, paragraph, body) that holds the caret; only the view knows where a line wraps. A caret that would
+// stand between elements goes into the text beside it (caretPlace), so that what is typed there joins that
+// text.
+BoundaryPoint caretTarget(const BoundaryPoint& from, CaretStep step, Node& limit);
+// The point itself inside text; between elements, the point in the text beside it, if any.
+BoundaryPoint caretPlace(const BoundaryPoint& point, const Node& limit);
+
+} // namespace pls::page
