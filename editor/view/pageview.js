@@ -320,6 +320,10 @@
             if (key.chord !== "other" && [32, 35, 36, 37, 39].includes(key.keyCode)) {
                 e.preventDefault();
             }
+            // Tab would take the keyboard out of the page to the next control of the window.
+            if (key.keyCode === 9) {
+                e.preventDefault();
+            }
             bridge.keyDown(key);
         }, options);
         document.addEventListener("selectionchange", () => {

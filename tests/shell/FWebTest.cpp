@@ -161,6 +161,21 @@ TEST_F(FWebTest, CtrlKeysDoTheMenuCommandsAndTypeNothing) {
     EXPECT_EQ(keys.size(), 2) << "no Ctrl key typed";
 }
 
+// Tab types nothing and keeps the keyboard in the page: what is typed next goes into the card, not into a
+// box of the window such as "Cur. page".
+TEST_F(FWebTest, TabKeepsTheKeyboardInThePage) {
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+    QWidget* input = page.View().focusProxy();
+    QTest::keyClick(input, Qt::Key_Tab);
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::focusWidget(), input);
+    QSignalSpy keys(&page, &WBUC::KeyPress);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 1; }, 15000));
+    EXPECT_TRUE(page.Source().contains("hix")) << page.Source().toStdString();
+}
+
 TEST_F(FWebTest, TheEnterThatConfirmsAPromptTypesNothing) {
     WBUC& page = window_.jWB();
     QWidget* input = page.View().focusProxy();
