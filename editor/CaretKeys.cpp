@@ -4,6 +4,7 @@
 #include "Element.h"
 #include "QtText.h"
 #include "Selection.h"
+#include "TextHolders.h"
 
 using namespace pls::page;
 
@@ -17,7 +18,7 @@ void TakeElementAt(EditState& state, const BoundaryPoint& point) {
     const QString tag = ToQString(holder->tagName()).toUpper();
     if (tag == "BODY")
         state.currentElement.reset();
-    else if (tag == "FONT" || tag == "B" || tag == "A" || tag == "STRONG")
+    else if (HoldsTypedText(tag))
         state.currentElement = ElementRef(holder);
     else
         return;
@@ -26,8 +27,20 @@ void TakeElementAt(EditState& state, const BoundaryPoint& point) {
 
 } // namespace
 
-std::optional<CaretStep> CaretStepFor(int keyCode, bool ctrl) {
+std::optional<CaretStep> CaretStepFor(int keyCode, bool ctrl, bool shift) {
     switch (CaretKey(keyCode)) {
+    case CaretKey::Tab:
+        if (ctrl)
+            return std::nullopt;
+        return shift ? CaretStep::PreviousCell : CaretStep::NextCell;
+    case CaretKey::Up:
+        return CaretStep::LineUp;
+    case CaretKey::Down:
+        return CaretStep::LineDown;
+    case CaretKey::PageUp:
+        return CaretStep::ScreenUp;
+    case CaretKey::PageDown:
+        return CaretStep::ScreenDown;
     case CaretKey::Left:
         return ctrl ? CaretStep::WordBack : CaretStep::CharacterBack;
     case CaretKey::Right:
@@ -38,6 +51,16 @@ std::optional<CaretStep> CaretStepFor(int keyCode, bool ctrl) {
         return ctrl ? CaretStep::PageEnd : CaretStep::LineEnd;
     }
     return std::nullopt;
+}
+
+bool KeepsColumn(CaretStep step) {
+    return step == CaretStep::LineUp || step == CaretStep::LineDown || step == CaretStep::ScreenUp ||
+           step == CaretStep::ScreenDown;
+}
+
+Extend ExtendFor(CaretStep step, bool shift) {
+    const bool cell = step == CaretStep::NextCell || step == CaretStep::PreviousCell;
+    return shift && !cell ? Extend::Yes : Extend::No;
 }
 
 std::optional<BoundaryPoint> SelectionEdge(const EditState& state, CaretStep step) {

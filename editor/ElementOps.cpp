@@ -93,7 +93,7 @@ void Cut(EditState& state) {
         TextRange range = state.document->selection().createRange();
         Remember(state, Selected::Text, range);
         state.textClip = range.htmlText();
-        range.pasteHtml("");
+        DeleteSelectedText(state);
         break;
     }
     case Selected::Element:
@@ -111,6 +111,23 @@ void Cut(EditState& state) {
     }
 }
 
+bool DeleteSelectedText(EditState& state) {
+    if (IfSelection(state) != Selected::Text)
+        return false;
+    TextRange range = state.document->selection().createRange();
+    // Kept in the text where the selection began, so that what is typed next takes that text's look.
+    TextRange caret = range;
+    caret.collapse(CollapseTo::Start);
+    range.pasteHtml("");
+    if (state.currentTextRange)
+        state.currentTextRange->setPoints(caret.start(), caret.end());
+    else
+        state.currentTextRange = std::make_unique<TextRange>(caret);
+    state.selectionAnchor.reset();
+    state.document->selection().setRange(caret);
+    return true;
+}
+
 void Copy(EditState& state) {
     const Selected selected = IfSelection(state);
     if (selected == Selected::Nothing)
@@ -123,6 +140,10 @@ void Copy(EditState& state) {
 void Paste(EditState& state, int mode, const std::string& clipboardText) {
     if (!state.document)
         return;
+    const std::string text = mode == int(PasteFrom::TextClip) ? state.textClip : TextAsHtml(clipboardText);
+    const bool pastesText = mode == int(PasteFrom::TextClip) || mode == int(PasteFrom::SystemClipboard);
+    if (pastesText && !text.empty())
+        DeleteSelectedText(state);
     state.selectedElement.reset();
     if (mode == int(PasteFrom::TagClip)) {
         if (state.tagClip.empty())
@@ -134,10 +155,7 @@ void Paste(EditState& state, int mode, const std::string& clipboardText) {
         state.document->selection().empty();
         return;
     }
-    if (mode != int(PasteFrom::TextClip) && mode != int(PasteFrom::SystemClipboard))
-        return;
-    const std::string text = mode == int(PasteFrom::TextClip) ? state.textClip : TextAsHtml(clipboardText);
-    if (text.empty())
+    if (!pastesText || text.empty())
         return;
     TextRange* range = state.currentTextRange.get();
     if (!range) {

@@ -19,6 +19,9 @@ enum class MoveResult { Moved = 0, NothingSelected = 1, NotBlockOrPicture = 2, N
 
 Selected IfSelection(const EditState& state);
 void Cut(EditState& state);
+// Removes the highlighted text and leaves the caret where it was, so that what is typed or pasted next
+// replaces it; false when no text is highlighted (a whole element selected is not text).
+bool DeleteSelectedText(EditState& state);
 void Copy(EditState& state);
 // `clipboardText` is the system clipboard's plain text, pasted as text: exactly what was copied, its line
 // breaks as BR. Any mode outside the three only clears the selected element.

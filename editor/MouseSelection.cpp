@@ -4,6 +4,7 @@
 #include "Element.h"
 #include "NodePath.h"
 #include "Selection.h"
+#include "TextHolders.h"
 #include "ViewBinding.h"
 
 using namespace pls::page;
@@ -12,13 +13,13 @@ MouseSelection::Click MouseSelection::OnClick(const PointerReport& report) {
     // A click that ends a drag over text, or a Shift+click, leaves the text it selected selected, however
     // long the button was held still before it went up: that selection is what the commands act on.
     if (report.selection) {
-        binding_.TakeSelection(*report.selection);
+        TakeSelection(*report.selection);
         return {""};
     }
     Element* source = SourceElement(report);
     const QString tag = report.tag.toUpper();
     state_.currentElementTag = tag;
-    if (tag == "FONT" || tag == "B" || tag == "A" || tag == "STRONG")
+    if (HoldsTypedText(tag) && tag != "TD")
         return ClickInText(report, source, tag);
     if (tag == "IMG" || tag == "TR" || tag == "TABLE") {
         state_.currentTextRange.reset();
@@ -32,11 +33,28 @@ MouseSelection::Click MouseSelection::OnClick(const PointerReport& report) {
                 return ClickInText(report, child, "FONT");
             }
         }
-        return {"TD"};
+        // A cell without a text block of its own takes what is typed itself.
+        return ClickInText(report, source, "TD");
     }
     if (tag == "BODY")
         return ClickInText(report, nullptr, "BODY");
     return {""};
+}
+
+// The caret stands where the selection ends, and Shift with the caret keys goes on from where it began.
+void MouseSelection::TakeSelection(const ViewSelection& selection) {
+    binding_.TakeSelection(selection);
+    const std::optional<BoundaryPoint> anchor = binding_.ToModel(selection.anchor);
+    const std::optional<BoundaryPoint> focus = binding_.ToModel(selection.focus);
+    if (!anchor || !focus)
+        return;
+    state_.currentTextRange = std::make_unique<TextRange>(*state_.document);
+    state_.selectionAnchor = std::make_unique<TextRange>(*state_.document);
+    if (state_.currentTextRange->setPoints(*focus, *focus) != DomResult::Ok ||
+        state_.selectionAnchor->setPoints(*anchor, *anchor) != DomResult::Ok) {
+        state_.currentTextRange.reset();
+        state_.selectionAnchor.reset();
+    }
 }
 
 MouseSelection::Click MouseSelection::ClickInText(const PointerReport& report, Element* element,
@@ -77,6 +95,7 @@ std::optional<QString> MouseSelection::OnDoubleClick(const PointerReport& report
             level = level->parentElement();
             if (level && level->hasTag("TABLE")) {
                 SelectWhole(*level);
+                state_.currentTextRange.reset();
                 state_.currentElementTag = "TABLE";
                 break;
             }

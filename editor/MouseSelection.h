@@ -9,6 +9,7 @@
 
 class ViewBinding;
 struct PointerReport;
+struct ViewSelection;
 
 namespace pls::page {
 class Element;
@@ -35,6 +36,7 @@ public:
 
 private:
     Click ClickInText(const PointerReport& report, pls::page::Element* element, const QString& tag);
+    void TakeSelection(const ViewSelection& selection);
     void SelectWhole(pls::page::Element& element);
     pls::page::Element* SourceElement(const PointerReport& report) const;
     std::unique_ptr<pls::page::TextRange> RangeAtPoint(const PointerReport& report) const;

@@ -1,5 +1,11 @@
 #include "TextEntry.h"
 
+#include "CaretMotion.h"
+#include "Document.h"
+#include "Element.h"
+#include "ElementOps.h"
+#include "Selection.h"
+
 using namespace pls::page;
 
 namespace {
@@ -41,6 +47,23 @@ std::string EscapedText(std::string_view text) {
     return html;
 }
 
+// Takes what lies between the caret and a word step away from it.
+void DeleteWord(EditState& state, CaretStep step) {
+    TextRange& caret = *state.currentTextRange;
+    Element* body = state.document ? state.document->body() : nullptr;
+    if (!body)
+        return;
+    const BoundaryPoint to = caretTarget(caret.start(), step, *body);
+    TextRange range = caret;
+    const bool back = step == CaretStep::WordBack;
+    if (range.setPoints(back ? to : caret.start(), back ? caret.start() : to) == DomResult::Ok)
+        range.pasteHtml("");
+}
+
+bool Deletes(int keyCode) {
+    return keyCode == int(Key::Backspace) || keyCode == int(Key::Delete);
+}
+
 void Insert(TextRange& range, const std::string& html) {
     if (html == " ") {
         std::string spaced = range.text();
@@ -74,16 +97,17 @@ std::optional<std::string> TypeKey(EditState& state, const KeyStroke& key) {
     TextRange* range = state.currentTextRange.get();
     if (!range)
         return std::nullopt;
-    if (key.keyCode == int(Key::Backspace)) {
-        DeleteCharBefore(state);
+    const std::string html = Deletes(key.keyCode) || key.ctrl ? std::string() : KeyText(key);
+    if (html.empty() && !Deletes(key.keyCode))
         return "";
-    }
-    if (key.keyCode == int(Key::Delete)) {
-        DeleteCharAfter(state);
+    if (DeleteSelectedText(state) && html.empty())
         return "";
-    }
-    const std::string html = KeyText(key);
-    Insert(*range, html);
+    if (key.keyCode == int(Key::Backspace))
+        key.ctrl ? DeleteWord(state, CaretStep::WordBack) : DeleteCharBefore(state);
+    else if (key.keyCode == int(Key::Delete))
+        key.ctrl ? DeleteWord(state, CaretStep::WordForward) : DeleteCharAfter(state);
+    else
+        Insert(*state.currentTextRange, html);
     return html;
 }
 
@@ -92,7 +116,9 @@ std::optional<std::string> TypeText(EditState& state, std::string_view text) {
     if (!range)
         return std::nullopt;
     const std::string html = EscapedText(text);
-    Insert(*range, html);
+    if (!html.empty())
+        DeleteSelectedText(state);
+    Insert(*state.currentTextRange, html);
     return html;
 }
 
@@ -102,4 +128,12 @@ void DeleteCharBefore(EditState& state) {
 
 void DeleteCharAfter(EditState& state) {
     DeleteOneCharacter(state, 0);
+}
+
+void CaretFromSelection(EditState& state) {
+    if (state.currentTextRange || IfSelection(state) != Selected::Text)
+        return;
+    TextRange caret = state.document->selection().createRange();
+    caret.collapse(CollapseTo::End);
+    state.currentTextRange = std::make_unique<TextRange>(caret);
 }

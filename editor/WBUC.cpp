@@ -284,6 +284,7 @@ void WBUC::OnMouseReleased(const PointerReport& report) {
 void WBUC::OnClicked(const PointerReport& report) {
     if (!binding_->Ready() || !DocLoaded())
         return;
+    column_ = -1;
     const MouseSelection::Click click = mouse_.OnClick(report);
     if (click.height > 0)
         caretHeight_ = click.height;
@@ -300,18 +301,19 @@ void WBUC::OnDoubleClicked(const PointerReport& report) {
 void WBUC::OnKeyPressed(const KeyReport& key) {
     if (!binding_->Ready() || !DocLoaded() || WaitsForTheView([this, key] { OnKeyPressed(key); }))
         return;
+    const bool ctrl = key.chord == Chord::Ctrl;
     if (key.chord != Chord::Other) {
-        if (const std::optional<CaretStep> step = CaretStepFor(key.keyCode, key.chord == Chord::Ctrl)) {
-            MoveCaret(*step, key.shift ? Extend::Yes : Extend::No);
+        if (const std::optional<CaretStep> step = CaretStepFor(key.keyCode, ctrl, key.shift)) {
+            MoveCaret(*step, ExtendFor(*step, key.shift));
             return;
         }
     }
-    if (key.chord == Chord::None) {
-        const KeyKind kind = key.keyCode == int(Key::Backspace) ? KeyKind::Backspace
-                             : key.keyCode == int(Key::Delete)  ? KeyKind::Delete
-                                                                : KeyKind::Typing;
+    const KeyKind kind = key.keyCode == int(Key::Backspace) ? KeyKind::Backspace
+                         : key.keyCode == int(Key::Delete)  ? KeyKind::Delete
+                                                            : KeyKind::Typing;
+    if (key.chord == Chord::None || (ctrl && kind != KeyKind::Typing)) {
         ReportTyped(TypedStep(kind, [&] {
-            return TypeKey(edit_, {key.keyCode, key.shift, ToStdString(key.text)});
+            return TypeKey(edit_, {key.keyCode, key.shift, ToStdString(key.text), ctrl});
         }));
         return;
     }
@@ -323,39 +325,46 @@ void WBUC::OnKeyPressed(const KeyReport& key) {
 
 void WBUC::MoveCaret(CaretStep step, Extend extend) {
     typing_.Break();
+    // Up and Down keep to the column where a run of them began.
+    if (!KeepsColumn(step))
+        column_ = -1;
     if (!edit_.currentTextRange || !document_->body()) {
         ReportTyped(std::nullopt);
         return;
     }
-    if (step != CaretStep::LineStart && step != CaretStep::LineEnd) {
+    if (!needsLayout(step)) {
         const std::optional<BoundaryPoint> edge =
             extend == Extend::No ? SelectionEdge(edit_, step) : std::nullopt;
         PlaceCaretAt(edge ? *edge : caretTarget(CaretFrom(step), step, *document_->body()), extend);
         return;
     }
-    // Only the view knows where a line wraps; keys pressed meanwhile wait for its answer.
+    // Only the view knows where a line wraps and what lies above; keys pressed meanwhile wait for its answer.
     askingView_ = true;
-    const ViewBinding::LineEdge edge =
-        step == CaretStep::LineEnd ? ViewBinding::LineEdge::End : ViewBinding::LineEdge::Start;
-    binding_->AskLineEdge(CaretFrom(step), edge, [this, step, extend](std::optional<BoundaryPoint> answer) {
-        askingView_ = false;
-        Element* body = document_ ? document_->body() : nullptr;
-        if (edit_.currentTextRange && body)
-            PlaceCaretAt(answer ? caretPlace(*answer, *body) : caretTarget(CaretFrom(step), step, *body),
-                         extend);
-        else
-            ReportTyped(std::nullopt);
-        while (!askingView_ && !waitingKeys_.empty()) {
-            const std::function<void()> key = std::move(waitingKeys_.front());
-            waitingKeys_.pop_front();
-            key();
-        }
-    });
+    binding_->AskCaretStep(CaretFrom(step), step, column_,
+                           [this, step, extend](ViewBinding::StepAnswer answer) {
+                               askingView_ = false;
+                               Element* body = document_ ? document_->body() : nullptr;
+                               if (KeepsColumn(step))
+                                   column_ = answer.column;
+                               if (edit_.currentTextRange && body)
+                                   PlaceCaretAt(answer.point ? caretPlace(*answer.point, *body)
+                                                             : caretTarget(CaretFrom(step), step, *body),
+                                                extend);
+                               else
+                                   ReportTyped(std::nullopt);
+                               while (!askingView_ && !waitingKeys_.empty()) {
+                                   const std::function<void()> key = std::move(waitingKeys_.front());
+                                   waitingKeys_.pop_front();
+                                   key();
+                               }
+                           });
 }
 
 BoundaryPoint WBUC::CaretFrom(CaretStep step) const {
     const bool back = step == CaretStep::CharacterBack || step == CaretStep::WordBack ||
-                      step == CaretStep::LineStart || step == CaretStep::PageStart;
+                      step == CaretStep::LineStart || step == CaretStep::PageStart ||
+                      step == CaretStep::LineUp || step == CaretStep::ScreenUp ||
+                      step == CaretStep::PreviousCell;
     return back ? edit_.currentTextRange->start() : edit_.currentTextRange->end();
 }
 
@@ -381,8 +390,11 @@ void WBUC::OnTextCommitted(const QString& text) {
 }
 
 template <typename Keys> std::optional<std::string> WBUC::TypedStep(KeyKind kind, Keys typing) {
+    column_ = -1;
+    CaretFromSelection(edit_);
     if (!edit_.currentTextRange)
         return typing();
+    const bool replaces = IfSelection() == 1;
     const TypingRun::Clock::time_point now = typing_.Now();
     const bool joins =
         typing_.Continues(kind, saveRange(*edit_.currentTextRange), history_->newestStep(), now);
@@ -391,6 +403,8 @@ template <typename Keys> std::optional<std::string> WBUC::TypedStep(KeyKind kind
         const StepScope step(history_, joins ? StepJoin::WithLast : StepJoin::New);
         typed = typing();
     }
+    if (replaces && IfSelection() != 1)
+        binding_->ShowSelection();
     // What is typed ends a selection made with Shift and the caret keys; Shift itself does not.
     if (kind != KeyKind::Typing || (typed && !typed->empty()))
         edit_.selectionAnchor.reset();

@@ -221,6 +221,8 @@ private:
     pls::page::EditHistory* history_ = nullptr;
     TypingRun typing_;
     bool askingView_ = false;
+    int column_ = -1; // where Up and Down keep to, in the view's pixels; -1 the caret's own
+
     std::deque<std::function<void()>> waitingKeys_;
     bool docLoaded_ = false;
     bool applyDefaultsOnLoad_ = true;

@@ -4,7 +4,9 @@
 #include "CharacterWalk.h"
 #include "Element.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace pls::page {
 
@@ -93,6 +95,33 @@ BoundaryPoint lineEdge(const BoundaryPoint& from, Direction direction, const Nod
     });
 }
 
+Element* enclosing(const Node& node, std::initializer_list<std::string_view> names, const Node& limit) {
+    for (Node* up = node.parent(); up && up != &limit; up = up->parent()) {
+        if (Element* element = up->asElement(); element && element->isHtmlNamed(names))
+            return element;
+    }
+    return nullptr;
+}
+
+BoundaryPoint cellStep(const BoundaryPoint& from, Direction direction, Node& limit) {
+    Element* cell = from.node->asElement() && from.node->asElement()->isHtmlNamed({"td", "th"})
+                        ? from.node->asElement()
+                        : enclosing(*from.node, {"td", "th"}, limit);
+    Element* table = cell ? enclosing(*cell, {"table"}, limit) : nullptr;
+    if (!table)
+        return from;
+    // The table's own cells, not those of tables inside them.
+    std::vector<Element*> cells;
+    for (Element* element : table->descendants()) {
+        if (element->isHtmlNamed({"td", "th"}) && enclosing(*element, {"table"}, limit) == table)
+            cells.push_back(element);
+    }
+    const auto at = std::find(cells.begin(), cells.end(), cell);
+    if (direction == Direction::Forward ? at + 1 >= cells.end() : at == cells.begin())
+        return from;
+    return pointAtEnd(**(direction == Direction::Forward ? at + 1 : at - 1));
+}
+
 BoundaryPoint stepped(const BoundaryPoint& from, CaretStep step, Node& limit) {
     switch (step) {
     case CaretStep::CharacterBack:
@@ -108,14 +137,38 @@ BoundaryPoint stepped(const BoundaryPoint& from, CaretStep step, Node& limit) {
     case CaretStep::LineEnd:
         return lineEdge(from, Direction::Forward, limit);
     case CaretStep::PageStart:
+    case CaretStep::ScreenUp:
         return {&limit, 0};
     case CaretStep::PageEnd:
+    case CaretStep::ScreenDown:
         return pointAtEnd(limit);
+    case CaretStep::LineUp:
+        return characterStep(lineEdge(from, Direction::Back, limit), Direction::Back, limit);
+    case CaretStep::LineDown:
+        return characterStep(lineEdge(from, Direction::Forward, limit), Direction::Forward, limit);
+    case CaretStep::NextCell:
+        return cellStep(from, Direction::Forward, limit);
+    case CaretStep::PreviousCell:
+        return cellStep(from, Direction::Back, limit);
     }
     return from;
 }
 
 } // namespace
+
+bool needsLayout(CaretStep step) {
+    switch (step) {
+    case CaretStep::LineStart:
+    case CaretStep::LineEnd:
+    case CaretStep::LineUp:
+    case CaretStep::LineDown:
+    case CaretStep::ScreenUp:
+    case CaretStep::ScreenDown:
+        return true;
+    default:
+        return false;
+    }
+}
 
 BoundaryPoint caretTarget(const BoundaryPoint& from, CaretStep step, Node& limit) {
     return caretPlace(stepped(from, step, limit), limit);
@@ -124,10 +177,22 @@ BoundaryPoint caretTarget(const BoundaryPoint& from, CaretStep step, Node& limit
 BoundaryPoint caretPlace(const BoundaryPoint& point, const Node& limit) {
     if (point.node->asCharacterData())
         return point;
-    if (const std::optional<CharacterSpan> before = previousCharacter(point, limit);
-        before && isText(*before))
+    const Node& block = blockOf(*point.node, limit);
+    const std::optional<CharacterSpan> before = previousCharacter(point, limit);
+    const std::optional<CharacterSpan> after = nextCharacter(point, limit);
+    const auto textIn = [&](const std::optional<CharacterSpan>& c, const Node* in) {
+        return c && isText(*c) && (!in || &blockOf(*c->node, limit) == in);
+    };
+    if (textIn(before, &block))
         return before->after;
-    if (const std::optional<CharacterSpan> after = nextCharacter(point, limit); after && isText(*after))
+    if (textIn(after, &block))
+        return after->before;
+    // Beside a picture, or in an empty cell, the caret stays in its own paragraph or cell.
+    if (&block != &limit)
+        return point;
+    if (textIn(before, nullptr))
+        return before->after;
+    if (textIn(after, nullptr))
         return after->before;
     return point;
 }

@@ -158,9 +158,9 @@ void FWeb::ConnectCommands() {
            [this, index] { themes_->Apply(Themes::Kind::Stationery, index); });
     }
     connect(frTool_, &ToolStrip::pictureClicked, this, &FWeb::ToolPicture);
-    connect(jWB_, &WBUC::Click, this, [this](const QString& tag, int, int, int left, int top) {
-        const bool inText = QStringList{"FONT", "A", "B", "BODY", "STRONG"}.contains(tag);
-        const bool typable = inText && jWB_->HasCurrentTextRange();
+    connect(jWB_, &WBUC::Click, this, [this](const QString&, int, int, int left, int top) {
+        // Every element that takes typing shows the caret, the text of pages opened from a file too.
+        const bool typable = jWB_->HasCurrentTextRange() && left >= 0;
         ShowCaretMark(typable ? std::optional<QPoint>(QPoint(left, top)) : std::nullopt);
     });
     // A new page has no text range yet: typing does nothing until the user clicks into text.

@@ -41,7 +41,13 @@ ViewPoint PageBridge::ToViewPoint(const QVariantMap& point) {
     return {ToPath(point.value("path").toList()), point.value("offset").toInt()};
 }
 
+void PageBridge::RequestSelect(const QVariantList& anchorPath, int anchorOffset,
+                               const QVariantList& focusPath, int focusOffset) {
+    emit selectRequested(++selects_, anchorPath, anchorOffset, focusPath, focusOffset);
+}
+
 void PageBridge::ready() {
+    selects_ = 0;
     emit pageReady();
 }
 
@@ -74,8 +80,11 @@ void PageBridge::keyDown(const QVariantMap& key) {
                      key.value("text").toString()});
 }
 
-void PageBridge::selectionChanged(const QVariantList& anchorPath, int anchorOffset,
+void PageBridge::selectionChanged(int selects, const QVariantList& anchorPath, int anchorOffset,
                                   const QVariantList& focusPath, int focusOffset) {
+    // A report that crossed the program's newer selection on its way would undo it.
+    if (selects < selects_)
+        return;
     emit selectionReported({ToPath(anchorPath), anchorOffset}, {ToPath(focusPath), focusOffset});
 }
 
@@ -83,6 +92,6 @@ void PageBridge::caretRect(int requestId, const QVariantMap& rect) {
     emit caretRectAnswered(requestId, ToCaretBox(rect));
 }
 
-void PageBridge::lineEdge(int requestId, const QVariantMap& point) {
-    emit lineEdgeAnswered(requestId, ToViewPoint(point));
+void PageBridge::caretStep(int requestId, const QVariantMap& point) {
+    emit caretStepAnswered(requestId, ToViewPoint(point), point.value("column", -1).toInt());
 }

@@ -54,6 +54,9 @@ public:
     using QObject::QObject;
 
     static std::optional<QRect> ToCaretBox(const QVariant& rect);
+    // Asks the page to select; what the page reports of its selection from before it did is stale then.
+    void RequestSelect(const QVariantList& anchorPath, int anchorOffset, const QVariantList& focusPath,
+                       int focusOffset);
     static ViewPoint ToViewPoint(const QVariantMap& point);
 
 public slots:
@@ -64,16 +67,17 @@ public slots:
     void doubleClick(const QVariantMap& event);
     void hover(const QString& tag, const QVariantList& path);
     void keyDown(const QVariantMap& key);
-    void selectionChanged(const QVariantList& anchorPath, int anchorOffset, const QVariantList& focusPath,
-                          int focusOffset);
+    // `selects`: how many selections the program asked for had been made when the page's changed.
+    void selectionChanged(int selects, const QVariantList& anchorPath, int anchorOffset,
+                          const QVariantList& focusPath, int focusOffset);
     void caretRect(int requestId, const QVariantMap& rect);
-    void lineEdge(int requestId, const QVariantMap& point);
+    void caretStep(int requestId, const QVariantMap& point);
 
 signals:
     // To the page.
     void changesReady(const QString& changesJson);
-    void selectRequested(const QVariantList& anchorPath, int anchorOffset, const QVariantList& focusPath,
-                         int focusOffset);
+    void selectRequested(int selects, const QVariantList& anchorPath, int anchorOffset,
+                         const QVariantList& focusPath, int focusOffset);
     void caretRectRequested(int requestId, const QVariantList& path, int offset);
 
     // To the program.
@@ -89,6 +93,10 @@ signals:
     void textCommitted(const QString& text);
     void selectionReported(const ViewPoint& anchor, const ViewPoint& focus);
     void caretRectAnswered(int requestId, const std::optional<QRect>& rect);
-    // Where a line starts or ends; an offset of -1 when the view cannot tell.
-    void lineEdgeAnswered(int requestId, const ViewPoint& point);
+    // Where a caret step that the layout decides goes, and the column it kept; an offset of -1 when the view
+    // cannot tell.
+    void caretStepAnswered(int requestId, const ViewPoint& point, int column);
+
+private:
+    int selects_ = 0; // the selections asked of the page since it was shown
 };

@@ -162,8 +162,8 @@ void PageView::ApplyChanges(const QString& changesJson) {
 }
 
 void PageView::Select(const ViewPoint& anchor, const ViewPoint& focus) {
-    emit bridge_->selectRequested(ToVariantList(anchor.path), anchor.offset, ToVariantList(focus.path),
-                                  focus.offset);
+    bridge_->RequestSelect(ToVariantList(anchor.path), anchor.offset, ToVariantList(focus.path),
+                           focus.offset);
 }
 
 int PageView::RequestCaretRect(const ViewPoint& point) {

@@ -73,14 +73,15 @@ ViewBinding::ViewBinding(PageView& view) : view_(view) {
                 measuring_.erase(it);
                 done(rect);
             });
-    connect(&view_.Bridge(), &PageBridge::lineEdgeAnswered, this, [this](int id, const ViewPoint& point) {
-        const auto it = lineAsks_.find(id);
-        if (it == lineAsks_.end())
-            return;
-        auto done = std::move(it->second);
-        lineAsks_.erase(it);
-        done(ToModel(point));
-    });
+    connect(&view_.Bridge(), &PageBridge::caretStepAnswered, this,
+            [this](int id, const ViewPoint& point, int column) {
+                const auto it = stepAsks_.find(id);
+                if (it == stepAsks_.end())
+                    return;
+                auto done = std::move(it->second);
+                stepAsks_.erase(it);
+                done({ToModel(point), column});
+            });
 }
 
 ViewBinding::~ViewBinding() = default;
@@ -92,9 +93,9 @@ void ViewBinding::Show(Document& document, const QString& path) {
     pending_ = {};
     reported_.reset();
     measuring_.clear();
-    // Whoever waits for a line's edge is told that the view cannot tell any more.
-    for (auto& [id, done] : std::exchange(lineAsks_, {}))
-        done(std::nullopt);
+    // Whoever waits for a caret step is told that the view cannot tell any more.
+    for (auto& [id, done] : std::exchange(stepAsks_, {}))
+        done({});
     view_.ShowPage(path, QByteArray::fromStdString(document.serialize()));
 }
 
@@ -151,13 +152,18 @@ void ViewBinding::MeasureCaret(const BoundaryPoint& point, std::function<void(st
     measuring_[Ask({{"op", "caret"}}, point)] = std::move(done);
 }
 
-void ViewBinding::AskLineEdge(const BoundaryPoint& point, LineEdge edge,
-                              std::function<void(std::optional<BoundaryPoint>)> done) {
-    if (!ready_) {
-        done(std::nullopt);
+void ViewBinding::AskCaretStep(const BoundaryPoint& point, CaretStep step, int column,
+                               std::function<void(StepAnswer)> done) {
+    if (!ready_ || !needsLayout(step)) {
+        done({});
         return;
     }
-    lineAsks_[Ask({{"op", "lineEdge"}, {"forward", edge == LineEdge::End}}, point)] = std::move(done);
+    static const std::map<CaretStep, const char*> kMoves = {
+        {CaretStep::LineStart, "lineStart"}, {CaretStep::LineEnd, "lineEnd"},
+        {CaretStep::LineUp, "lineUp"},       {CaretStep::LineDown, "lineDown"},
+        {CaretStep::ScreenUp, "screenUp"},   {CaretStep::ScreenDown, "screenDown"}};
+    stepAsks_[Ask({{"op", "caretStep"}, {"move", kMoves.at(step)}, {"column", column}}, point)] =
+        std::move(done);
 }
 
 int ViewBinding::Ask(QJsonObject question, const BoundaryPoint& point) {

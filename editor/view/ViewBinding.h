@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoundaryPoint.h"
+#include "CaretMotion.h"
 #include "DocumentObserver.h"
 #include "LayoutOracle.h"
 #include "PageBridge.h"
@@ -43,11 +44,16 @@ public:
     // Measures where the caret at a point is drawn; the answer comes later, once the view has caught up.
     void MeasureCaret(const pls::page::BoundaryPoint& point, std::function<void(std::optional<QRect>)> done);
 
-    enum class LineEdge { Start, End };
-    // Asks where the line that the caret at a point stands in starts or ends as the view lays it out; the
-    // answer comes later: none when the view cannot tell, or shows another page before it answers.
-    void AskLineEdge(const pls::page::BoundaryPoint& point, LineEdge edge,
-                     std::function<void(std::optional<pls::page::BoundaryPoint>)> done);
+    // Where a caret step that only the layout can tell goes (see needsLayout): a line's edges as laid out,
+    // the line above or below, a screen up or down. Up and down keep to the column, in pixels from the view's
+    // left (-1: the caret's own), and the view scrolls the place into sight.
+    struct StepAnswer {
+        std::optional<pls::page::BoundaryPoint> point; // none when the view cannot tell
+        int column = -1;                               // the column kept
+    };
+    // The answer comes later: none when the view shows another page before it answers.
+    void AskCaretStep(const pls::page::BoundaryPoint& point, pls::page::CaretStep step, int column,
+                      std::function<void(StepAnswer)> done);
 
     std::optional<pls::page::BoundaryPoint> ToModel(const ViewPoint& point) const;
     ViewPoint ToView(const pls::page::BoundaryPoint& point) const;
@@ -81,7 +87,7 @@ private:
     bool flushScheduled_ = false;
     QJsonArray pending_;
     std::map<int, std::function<void(std::optional<QRect>)>> measuring_;
-    std::map<int, std::function<void(std::optional<pls::page::BoundaryPoint>)>> lineAsks_;
+    std::map<int, std::function<void(StepAnswer)>> stepAsks_;
     int nextMeasure_ = 1;
 
     struct Reported {

@@ -124,6 +124,71 @@
         return {path: pathOf(range.startContainer), offset: range.startOffset};
     }
 
+    // Scrolls the page at once (not smoothly) by up to dy pixels; returns how far it went.
+    function scrollBy(dy) {
+        const before = window.scrollY;
+        window.scrollTo({top: before + dy, behavior: "instant"});
+        return window.scrollY - before;
+    }
+
+    // Whether a caret rectangle stands on a line below (down) or above the caret's line.
+    function onOtherLine(rect, caret, down) {
+        const middle = caret.y + caret.height / 2;
+        return down ? rect.y >= middle : rect.y + rect.height <= middle;
+    }
+
+    // The caret at the column x on the line above or below the caret, scrolled into sight; the caret itself
+    // when there is no such line.
+    function lineAcross(node, offset, x, down) {
+        let caret = caretRect(node, offset);
+        let y = down ? caret.y + caret.height + 1 : caret.y - 1;
+        if (y < 0 || y >= window.innerHeight) {
+            y -= scrollBy(y < 0 ? y - caret.height : y - window.innerHeight + caret.height);
+            caret = caretRect(node, offset);
+        }
+        // Line boxes touch, but blocks keep margins between them: look on until a line is found.
+        for (; y >= 0 && y < window.innerHeight; y += down ? 2 : -2) {
+            const range = document.caretRangeFromPoint(x, y);
+            const rect = range && caretRect(range.startContainer, range.startOffset);
+            if (rect && onOtherLine(rect, caret, down)) {
+                return range;
+            }
+        }
+        return null;
+    }
+
+    // The caret a screen above or below, where the page scrolled by a screen puts the same column and height.
+    function screenAcross(node, offset, x, down) {
+        const caret = caretRect(node, offset);
+        const screen = window.innerHeight - caret.height;
+        const moved = scrollBy(down ? screen : -screen);
+        const rest = (down ? screen : -screen) - moved;
+        const y = Math.min(Math.max(caret.y + caret.height / 2 + rest, 0), window.innerHeight - 1);
+        return document.caretRangeFromPoint(x, y);
+    }
+
+    // Where a caret key that only the layout can answer takes the caret at a point: the edges of its line
+    // as laid out, or up and down by a line or a screen keeping to the column (-1: the caret's own). Null
+    // when the engine cannot tell.
+    function caretStep(node, offset, move, column) {
+        const caret = caretRect(node, offset);
+        if (!caret || caret.height <= 0) {
+            return null;
+        }
+        if (move === "lineStart" || move === "lineEnd") {
+            const edge = lineEdge(node, offset, move === "lineEnd");
+            return edge && Object.assign(edge, {column: caret.x});
+        }
+        const x = Math.min(Math.max(column >= 0 ? column : caret.x, 0), window.innerWidth - 1);
+        const down = move === "lineDown" || move === "screenDown";
+        const range = move.startsWith("screen") ? screenAcross(node, offset, x, down)
+                                                : lineAcross(node, offset, x, down);
+        if (!range) {
+            return {path: pathOf(node), offset: offset, column: x};
+        }
+        return {path: pathOf(range.startContainer), offset: range.startOffset, column: x};
+    }
+
     function pointAt(x, y) {
         const range = document.caretRangeFromPoint(x, y);
         if (!range) {
@@ -198,7 +263,7 @@
     }
 
     // The program's changes, in the order they happened in the document model. A "caret" entry asks for the
-    // caret rectangle once the changes before it are in place, a "lineEdge" entry for where its line ends.
+    // caret rectangle once the changes before it are in place, a "caretStep" entry where a caret key goes.
     function apply(bridge, changes) {
         for (const change of changes) {
             const node = nodeAt(change.path);
@@ -207,9 +272,9 @@
                 bridge.caretRect(change.id, rect ? rect : {x: -1, y: -1, height: 0});
                 continue;
             }
-            if (change.op === "lineEdge") {
-                const edge = node ? lineEdge(node, change.offset, change.forward) : null;
-                bridge.lineEdge(change.id, edge ? edge : {path: [], offset: -1});
+            if (change.op === "caretStep") {
+                const step = node ? caretStep(node, change.offset, change.move, change.column) : null;
+                bridge.caretStep(change.id, step ? step : {path: [], offset: -1});
                 continue;
             }
             if (!node) {
@@ -317,7 +382,7 @@
         document.addEventListener("keydown", (e) => {
             const key = {keyCode: e.keyCode, shift: e.shiftKey, chord: chordOf(e), text: characterOf(e)};
             // Space and the caret keys move the caret or type; the engine must not scroll the page with them too.
-            if (key.chord !== "other" && [32, 35, 36, 37, 39].includes(key.keyCode)) {
+            if (key.chord !== "other" && [32, 33, 34, 35, 36, 37, 38, 39, 40].includes(key.keyCode)) {
                 e.preventDefault();
             }
             // Tab would take the keyboard out of the page to the next control of the window.
@@ -326,17 +391,23 @@
             }
             bridge.keyDown(key);
         }, options);
+        // How many of the program's selections were made, so that it can tell a report that crossed its next.
+        let selects = 0;
         document.addEventListener("selectionchange", () => {
             const s = window.getSelection();
             if (!s.anchorNode) {
-                bridge.selectionChanged([], -1, [], -1);
+                bridge.selectionChanged(selects, [], -1, [], -1);
                 return;
             }
-            bridge.selectionChanged(pathOf(s.anchorNode), s.anchorOffset, pathOf(s.focusNode), s.focusOffset);
+            bridge.selectionChanged(selects, pathOf(s.anchorNode), s.anchorOffset, pathOf(s.focusNode),
+                                    s.focusOffset);
         });
 
         bridge.changesReady.connect((changes) => apply(bridge, JSON.parse(changes)));
-        bridge.selectRequested.connect(select);
+        bridge.selectRequested.connect((made, anchorPath, anchorOffset, focusPath, focusOffset) => {
+            selects = made;
+            select(anchorPath, anchorOffset, focusPath, focusOffset);
+        });
         bridge.caretRectRequested.connect((id, path, offset) => {
             const rect = caretRect(nodeAt(path), offset);
             bridge.caretRect(id, rect ? rect : {x: -1, y: -1, height: 0});

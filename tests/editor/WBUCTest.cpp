@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,9 +160,9 @@ TEST_F(WBUCTest, ClicksOnOtherElements) {
         bool hasRange;
     };
     for (const Case& c : {Case{"empty page space", "body", "BODY", true, "BODY", false, true},
-                          Case{"cell without FONT", "#plain", "TD", false, "TD", false, false},
+                          Case{"cell without FONT", "#plain", "TD", true, "TD", true, true},
                           Case{"cell with FONT", "#withfont", "FONT", true, "FONT", true, true},
-                          Case{"paragraph", "p", "", false, "P", false, false},
+                          Case{"paragraph", "p", "P", true, "P", true, true},
                           Case{"picture", "img", "IMG", false, "IMG", true, false}}) {
         SCOPED_TRACE(c.name);
         QPoint at = CentreOf(c.selector);
@@ -426,12 +427,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   ">Dear </FONT>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ChordKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+
 struct CaretKeyCase {
     const char* name;
     const char* text;   // the text node the caret starts in
     std::size_t offset; // the caret's byte offset in it
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+    std::vector<ChordKey> keys;
     const char* typed; // a piece of the page after an "x" is typed
 };
 
@@ -442,6 +449,8 @@ protected:
         Load(
             R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT SIZE=7>Hi 👍🏽 there</FONT>)"
             R"(<TABLE><TR><TD><FONT>one two</FONT></TD></TR></TABLE>)"
+            R"(<DIV><FONT FACE="Courier New" SIZE=7>abcdef<BR>ghijkl<BR>mn</FONT></DIV>)"
+            R"(<DIV><FONT SIZE=7>pq</FONT><IMG SRC="none.gif" WIDTH=40 HEIGHT=40><FONT SIZE=7>rs</FONT></DIV>)"
             R"(<DIV style="width:200px"><FONT SIZE=7>wrap me round here</FONT></DIV>)"
             R"(<DIV style="height:3000px"></DIV></BODY></HTML>)");
         ClickAt(PointIn("font", 0.99));
@@ -460,8 +469,10 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QSignalSpy keys(&surface_, &WBUC::KeyPress);
         QTest::keyClick(Input(), key, modifiers);
-        ASSERT_TRUE(keys.wait(kTimeout));
-        EXPECT_GE(keys.at(0).at(1).toInt(), 0) << "the caret mark follows";
+        // Shift goes down first, and is a key-down of its own that types nothing.
+        const int downs = modifiers.testFlag(Qt::ShiftModifier) ? 2 : 1;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() >= downs; }, kTimeout));
+        EXPECT_GE(keys.last().at(1).toInt(), 0) << "the caret mark follows";
     }
 };
 
@@ -469,7 +480,8 @@ class CaretKeys : public CaretTest, public testing::WithParamInterface<CaretKeyC
 
 TEST_P(CaretKeys, MoveTheCaretWhereTheNextCharacterLands) {
     StartAt(GetParam().text, GetParam().offset);
-    Press(GetParam().key, GetParam().modifiers);
+    for (const ChordKey& key : GetParam().keys)
+        Press(key.key, key.modifiers);
     Press(Qt::Key_X, Qt::NoModifier);
     EXPECT_TRUE(surface_.Source().contains(GetParam().typed)) << surface_.Source().toStdString();
 }
@@ -477,37 +489,80 @@ TEST_P(CaretKeys, MoveTheCaretWhereTheNextCharacterLands) {
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, CaretKeys,
     testing::Values(
-        CaretKeyCase{"LeftInTheMiddleOfAWord", "Dear Ann", 2, Qt::Key_Left, {}, ">Dxear Ann<"},
-        CaretKeyCase{"RightInTheMiddleOfAWord", "Dear Ann", 2, Qt::Key_Right, {}, ">Deaxr Ann<"},
-        CaretKeyCase{"CtrlRightToTheNextWord", "Dear Ann", 2, Qt::Key_Right, Qt::ControlModifier,
-                     ">Dear xAnn<"},
-        CaretKeyCase{"CtrlLeftToTheWordStart", "Dear Ann", 6, Qt::Key_Left, Qt::ControlModifier,
-                     ">Dear xAnn<"},
-        CaretKeyCase{"LeftAtALineStart", "Hi 👍🏽 there", 0, Qt::Key_Left, {}, ">Dear Annx</FONT><BR>"},
-        CaretKeyCase{"RightAtALineEnd", "Dear Ann", 8, Qt::Key_Right, {}, "<BR><FONT SIZE=\"7\">xHi"},
-        CaretKeyCase{"HomeAtALineEnd", "Dear Ann", 8, Qt::Key_Home, {}, ">xDear Ann<"},
-        CaretKeyCase{"EndAtALineStart", "Hi 👍🏽 there", 0, Qt::Key_End, {}, ">Hi 👍🏽 therex<"},
+        CaretKeyCase{"LeftInTheMiddleOfAWord", "Dear Ann", 2, {{Qt::Key_Left, {}}}, ">Dxear Ann<"},
+        CaretKeyCase{"RightInTheMiddleOfAWord", "Dear Ann", 2, {{Qt::Key_Right, {}}}, ">Deaxr Ann<"},
+        CaretKeyCase{
+            "CtrlRightToTheNextWord", "Dear Ann", 2, {{Qt::Key_Right, Qt::ControlModifier}}, ">Dear xAnn<"},
+        CaretKeyCase{
+            "CtrlLeftToTheWordStart", "Dear Ann", 6, {{Qt::Key_Left, Qt::ControlModifier}}, ">Dear xAnn<"},
+        CaretKeyCase{
+            "LeftAtALineStart", "Hi 👍🏽 there", 0, {{Qt::Key_Left, {}}}, ">Dear Annx</FONT><BR>"},
+        CaretKeyCase{"RightAtALineEnd", "Dear Ann", 8, {{Qt::Key_Right, {}}}, "<BR><FONT SIZE=\"7\">xHi"},
+        CaretKeyCase{"HomeAtALineEnd", "Dear Ann", 8, {{Qt::Key_Home, {}}}, ">xDear Ann<"},
+        CaretKeyCase{"EndAtALineStart", "Hi 👍🏽 there", 0, {{Qt::Key_End, {}}}, ">Hi 👍🏽 therex<"},
         CaretKeyCase{"RightBeforeAnEmojiWithASkinTone",
                      "Hi 👍🏽 there",
                      3,
-                     Qt::Key_Right,
-                     {},
+                     {{Qt::Key_Right, {}}},
                      ">Hi 👍🏽x there<"},
         CaretKeyCase{"LeftAfterAnEmojiWithASkinTone",
                      "Hi 👍🏽 there",
                      11,
-                     Qt::Key_Left,
-                     {},
+                     {{Qt::Key_Left, {}}},
                      ">Hi x👍🏽 there<"},
-        CaretKeyCase{"HomeInATableCell", "one two", 5, Qt::Key_Home, {}, "<TD><FONT>xone two<"},
-        CaretKeyCase{"EndInATableCell", "one two", 1, Qt::Key_End, {}, ">one twox</FONT></TD>"},
+        CaretKeyCase{"HomeInATableCell", "one two", 5, {{Qt::Key_Home, {}}}, "<TD><FONT>xone two<"},
+        CaretKeyCase{"EndInATableCell", "one two", 1, {{Qt::Key_End, {}}}, ">one twox</FONT></TD>"},
         CaretKeyCase{
-            "HomeOnAWrappedLine", "wrap me round here", 10, Qt::Key_Home, {}, ">wrap me xround here<"},
-        CaretKeyCase{"EndOnAWrappedLine", "wrap me round here", 1, Qt::Key_End, {}, ">wrapx me round here<"},
-        CaretKeyCase{"CtrlHomeToThePageStart", "one two", 1, Qt::Key_Home, Qt::ControlModifier,
-                     ">xDear Ann<"},
-        CaretKeyCase{"CtrlEndToThePageEnd", "Dear Ann", 1, Qt::Key_End, Qt::ControlModifier,
-                     ">wrap me round herex</FONT></DIV>"}),
+            "HomeOnAWrappedLine", "wrap me round here", 10, {{Qt::Key_Home, {}}}, ">wrap me xround here<"},
+        CaretKeyCase{
+            "EndOnAWrappedLine", "wrap me round here", 1, {{Qt::Key_End, {}}}, ">wrapx me round here<"},
+        CaretKeyCase{
+            "CtrlHomeToThePageStart", "one two", 1, {{Qt::Key_Home, Qt::ControlModifier}}, ">xDear Ann<"},
+        CaretKeyCase{"CtrlEndToThePageEnd",
+                     "Dear Ann",
+                     1,
+                     {{Qt::Key_End, Qt::ControlModifier}},
+                     ">wrap me round herex</FONT></DIV>"},
+        CaretKeyCase{"DownKeepsTheColumn", "abcdef", 3, {{Qt::Key_Down, {}}}, ">abcdef<BR>ghixjkl<BR>"},
+        CaretKeyCase{"UpKeepsTheColumn", "ghijkl", 3, {{Qt::Key_Up, {}}}, ">abcxdef<BR>"},
+        CaretKeyCase{"DownToAShorterLineStopsAtItsEnd", "ghijkl", 5, {{Qt::Key_Down, {}}}, "<BR>mnx</FONT>"},
+        CaretKeyCase{"UpAfterAShortLineComesBackToTheColumn",
+                     "abcdef",
+                     5,
+                     {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Up, {}}},
+                     "<BR>ghijkxl<BR>"},
+        CaretKeyCase{
+            "DownIntoATableCell", "Hi 👍🏽 there", 0, {{Qt::Key_Down, {}}}, "<TD><FONT>xone two<"},
+        CaretKeyCase{"UpOutOfATableCell", "one two", 0, {{Qt::Key_Up, {}}}, ">xHi 👍🏽 there<"},
+        CaretKeyCase{"UpOnTheFirstLineStays", "Dear Ann", 2, {{Qt::Key_Up, {}}}, ">Dexar Ann<"},
+        CaretKeyCase{
+            "RightPastAPicture", "pq", 2, {{Qt::Key_Right, {}}}, R"(HEIGHT="40"><FONT SIZE="7">xrs<)"},
+        CaretKeyCase{"LeftPastAPicture", "rs", 0, {{Qt::Key_Left, {}}}, ">pqx</FONT><IMG"},
+        CaretKeyCase{"TypingReplacesTheSelection",
+                     "Dear Ann",
+                     8,
+                     {{Qt::Key_Left, kShift | Qt::ControlModifier}, {Qt::Key_Z, {}}},
+                     ">Dear zx<"},
+        CaretKeyCase{"BackspaceDeletesTheSelection",
+                     "Dear Ann",
+                     8,
+                     {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}, {Qt::Key_Backspace, {}}},
+                     ">Dear Ax<"},
+        CaretKeyCase{"DeleteDeletesTheSelection",
+                     "Dear Ann",
+                     0,
+                     {{Qt::Key_Right, kShift | Qt::ControlModifier}, {Qt::Key_Delete, {}}},
+                     ">xAnn<"},
+        CaretKeyCase{"CtrlBackspaceDeletesTheWordBefore",
+                     "Hi 👍🏽 there",
+                     17,
+                     {{Qt::Key_Backspace, Qt::ControlModifier}},
+                     ">Hi 👍🏽 x<"},
+        CaretKeyCase{"CtrlDeleteDeletesTheWordAfter",
+                     "Dear Ann",
+                     0,
+                     {{Qt::Key_Delete, Qt::ControlModifier}},
+                     ">xAnn<"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaretTest, SpaceAndTheCaretKeysLeaveThePageWhereItIs) {
@@ -519,11 +574,6 @@ TEST_F(CaretTest, SpaceAndTheCaretKeysLeaveThePageWhereItIs) {
     QTest::qWait(500); // the engine scrolls smoothly
     EXPECT_TRUE(ShowsSoon("String(window.scrollY)", [](const QString& y) { return y == "0"; }));
 }
-
-struct ChordKey {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
 
 struct ShiftCase {
     const char* name;
@@ -545,8 +595,6 @@ TEST_P(ShiftSelection, ExtendsFromWhereItStartedAndShows) {
     EXPECT_EQ(SelectedText(), selected);
     EXPECT_EQ(surface_.IfSelection(), 1) << "the formatting commands act on it";
 }
-
-constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, ShiftSelection,
@@ -606,6 +654,93 @@ INSTANTIATE_TEST_SUITE_P(
                    {Qt::Key_Right, kShift}},
                   "D"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaretTest, PasteReplacesTheSelection) {
+    StartAt("Dear Ann", 8);
+    Press(Qt::Key_Left, kShift | Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText("Bob & Eve");
+    surface_.PasteNewest();
+    EXPECT_TRUE(surface_.Source().contains(">Dear Bob &amp; Eve<")) << surface_.Source().toStdString();
+}
+
+TEST_F(CaretTest, PageDownAndUpMoveByAScreenAndScroll) {
+    QByteArray lines;
+    for (int i = 10; i < 70; ++i)
+        lines += "<FONT SIZE=7>line" + QByteArray::number(i) + "</FONT><BR>";
+    Load("<HTML><BODY style=\"margin:0\">" + lines + "</BODY></HTML>");
+    ClickAt(PointIn("font", 0.99));
+    Press(Qt::Key_PageDown, {});
+    Press(Qt::Key_X, {});
+    // 700 pixels of lines about 55 high: some ten to fourteen lines further down, and the page follows.
+    const QRegularExpression typed(R"(line(\d+)x)");
+    const QRegularExpressionMatch down = typed.match(QString::fromUtf8(surface_.Source()));
+    ASSERT_TRUE(down.hasMatch()) << surface_.Source().toStdString();
+    EXPECT_GE(down.captured(1).toInt(), 18);
+    EXPECT_LE(down.captured(1).toInt(), 26);
+    EXPECT_TRUE(ShowsSoon("String(window.scrollY)", [](const QString& y) { return y.toInt() > 300; }));
+    Press(Qt::Key_Backspace, {});
+    Press(Qt::Key_PageUp, {});
+    Press(Qt::Key_X, {});
+    const QRegularExpressionMatch up = typed.match(QString::fromUtf8(surface_.Source()));
+    ASSERT_TRUE(up.hasMatch()) << surface_.Source().toStdString();
+    EXPECT_LE(up.captured(1).toInt(), 12) << "a screen up again";
+    EXPECT_TRUE(ShowsSoon("String(window.scrollY)", [](const QString& y) { return y == "0"; }));
+}
+
+TEST_F(WBUCTest, TabAndShiftTabWalkTheCellsAndKeepTheKeyboard) {
+    Load(
+        R"(<HTML><BODY style="margin:0"><TABLE BORDER=1 style="font-size:40px">)"
+        R"(<TR><TD><FONT>a</FONT></TD><TD><FONT>b</FONT></TD></TR>)"
+        R"(<TR><TD><FONT>c</FONT></TD><TD><FONT>d</FONT></TD></TR></TABLE><FONT>after</FONT></BODY></HTML>)");
+    ClickAt(PointIn("td font", 0.99)); // after "a"
+    QSignalSpy keys(&surface_, &WBUC::KeyPress);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
+        {Qt::Key_Tab, {}}, {Qt::Key_1, {}},   {Qt::Key_Tab, {}}, {Qt::Key_2, {}},   {Qt::Key_Backtab, kShift},
+        {Qt::Key_3, {}},   {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_4, {}}};
+    for (const auto& [key, modifiers] : presses)
+        QTest::keyClick(Input(), key, modifiers);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == int(std::size(presses)); }, kTimeout));
+    EXPECT_TRUE(surface_.Source().contains("<TD><FONT>a</FONT></TD><TD><FONT>b13</FONT></TD></TR>"))
+        << surface_.Source().toStdString();
+    EXPECT_TRUE(surface_.Source().contains("<TD><FONT>c2</FONT></TD><TD><FONT>d4</FONT></TD>"))
+        << "the last cell keeps the caret: " << surface_.Source().toStdString();
+    EXPECT_TRUE(Input()->hasFocus()) << "Tab never takes the keyboard out of the page";
+}
+
+struct OpenedPageCase {
+    const char* name;
+    const char* body;     // holding the text "Hello"
+    const char* selector; // the element that holds it
+};
+
+// Pages opened from a file write their text in elements of every kind, and it takes typing as the program's
+// own text blocks do.
+class OpenedPageElements : public WBUCTest, public testing::WithParamInterface<OpenedPageCase> {};
+
+TEST_P(OpenedPageElements, TakeTypingAndTheCaretKeys) {
+    Load(QByteArray(R"(<html><body style="margin:0;font-size:40px">)") + GetParam().body + "</body></html>");
+    QSignalSpy keys(&surface_, &WBUC::KeyPress);
+    const QList<QVariant> click = ClickAt(PointIn(GetParam().selector, 0)); // before "H"
+    EXPECT_GE(click.value(3).toInt(), 0) << "the caret mark shows";
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Exclam, Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete})
+        QTest::keyClick(Input(), key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 5; }, kTimeout));
+    EXPECT_TRUE(surface_.Source().contains(">Hllo!</")) << surface_.Source().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, OpenedPageElements,
+                         testing::Values(OpenedPageCase{"Paragraph", "<p>Hello</p>", "p"},
+                                         OpenedPageCase{"Division", "<div>Hello</div>", "div"},
+                                         OpenedPageCase{"Heading", "<h1>Hello</h1>", "h1"},
+                                         OpenedPageCase{"ListItem", "<ul><li>Hello</li></ul>", "li"},
+                                         OpenedPageCase{"Span", "<span>Hello</span>", "span"},
+                                         OpenedPageCase{"Emphasis", "<p><em>Hello</em></p>", "em"},
+                                         OpenedPageCase{"Italic", "<i>Hello</i>", "i"},
+                                         OpenedPageCase{"Underline", "<u>Hello</u>", "u"},
+                                         OpenedPageCase{"Centred", "<center>Hello</center>", "center"},
+                                         OpenedPageCase{"CellWithoutATextBlock",
+                                                        "<table><tr><td>Hello</td></tr></table>", "td"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What is wrong with the rendered widths of the six faces; "" when each looks like itself.
 QString FaceProblems(const QMap<QString, double>& width) {
@@ -789,6 +924,26 @@ TEST_F(DragSelection, ShiftClickSelectsAndAPlainClickDoesNot) {
     EXPECT_EQ(surface_.IfSelection(), 1);
     surface_.ToggleBold();
     EXPECT_TRUE(surface_.Source().contains("Dear <B>Ann</B>")) << surface_.Source().toStdString();
+}
+
+TEST_F(DragSelection, TypingReplacesTheDraggedTextAndShiftClickedText) {
+    Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Dear Ann</FONT></BODY></HTML>");
+    auto [from, to] = TextEnds("font", 5, 8);
+    Drag(from, to, 0);
+    QSignalSpy keys(&surface_, &WBUC::KeyPress);
+    QTest::keyClick(Input(), Qt::Key_B);
+    ASSERT_TRUE(keys.wait(kTimeout));
+    EXPECT_TRUE(surface_.Source().contains(">Dear b</FONT>")) << surface_.Source().toStdString();
+
+    std::tie(from, to) = TextEnds("font", 0, 4);
+    ClickAt(from);
+    QSignalSpy clicks(&surface_, &WBUC::Click);
+    QTest::mouseClick(Input(), Qt::LeftButton, Qt::ShiftModifier, to);
+    ASSERT_TRUE(clicks.wait(kTimeout));
+    QTest::keyClick(Input(), Qt::Key_Right, kShift); // goes on from where the click began
+    QTest::keyClick(Input(), Qt::Key_Delete);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 3; }, kTimeout));
+    EXPECT_TRUE(surface_.Source().contains(">b</FONT>")) << surface_.Source().toStdString();
 }
 
 TEST_F(WBUCTest, CaretFollowsTypingAtTheEndOfALine) {

@@ -78,7 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "<FONT>|Dear Ann</FONT><BR><FONT>Hi 👍🏽 there</FONT>"},
         StepCase{"CtrlEndIntoTheLastCell",
                  "<font>D|ear</font><table><tr><td><font>one</font></td></tr></table>", CaretStep::PageEnd,
-                 "<FONT>Dear</FONT><TABLE><TBODY><TR><TD><FONT>one|</FONT></TD></TR></TBODY></TABLE>"}),
+                 "<FONT>Dear</FONT><TABLE><TBODY><TR><TD><FONT>one|</FONT></TD></TR></TBODY></TABLE>"},
+        StepCase{"UpWithoutTheViewToTheEndOfTheLineBefore", "<font>Dear Ann</font><br><font>H|i</font>",
+                 CaretStep::LineUp, "<FONT>Dear Ann|</FONT><BR><FONT>Hi</FONT>"},
+        StepCase{"DownWithoutTheViewToTheStartOfTheLineAfter", "<font>De|ar</font><br><font>Hi</font>",
+                 CaretStep::LineDown, "<FONT>Dear</FONT><BR><FONT>|Hi</FONT>"},
+        StepCase{
+            "TabToTheEndOfTheNextCell",
+            "<table><tr><td><font>o|ne</font></td><td><font>two</font></td></tr></table>",
+            CaretStep::NextCell,
+            "<TABLE><TBODY><TR><TD><FONT>one</FONT></TD><TD><FONT>two|</FONT></TD></TR></TBODY></TABLE>"},
+        StepCase{"ShiftTabToTheRowBefore", "<table><tr><td>a</td><td>b</td></tr><tr><td>|c</td></tr></table>",
+                 CaretStep::PreviousCell,
+                 "<TABLE><TBODY><TR><TD>a</TD><TD>b|</TD></TR><TR><TD>c</TD></TR></TBODY></TABLE>"},
+        StepCase{"TabAtTheLastCellStays", "<table><tr><td>a</td><td>b|</td></tr></table>",
+                 CaretStep::NextCell, "<TABLE><TBODY><TR><TD>a</TD><TD>b|</TD></TR></TBODY></TABLE>"},
+        StepCase{
+            "TabPassesOverATableInsideACell",
+            "<table><tr><td>|a<table><tr><td>in</td></tr></table></td><td>b</td></tr></table>",
+            CaretStep::NextCell,
+            "<TABLE><TBODY><TR><TD>a<TABLE><TBODY><TR><TD>in</TD></TR></TBODY></TABLE></TD><TD>b|</TD></TR>"
+            "</TBODY></TABLE>"},
+        StepCase{"TabOutsideATableStays", "<font>De|ar</font>", CaretStep::NextCell, "<FONT>De|ar</FONT>"}),
     [](const testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 
 } // namespace

@@ -155,10 +155,13 @@ TEST_F(FWebTest, CtrlKeysDoTheMenuCommandsAndTypeNothing) {
     page.WBDocument()->selection().setRange(all);
     QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.TextClip() == "hi"; }, 15000)) << "Ctrl+C copies";
+    QTest::keyClick(input, Qt::Key_End); // the caret after the text, nothing selected
     QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.Source().contains("hihi</BODY>"); }, 15000))
         << "Ctrl+V pastes the copied text at the caret" << page.Source().toStdString();
-    EXPECT_EQ(keys.size(), 2) << "no Ctrl key typed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.size() == 3; }, 15000));
+    QTest::qWait(100);
+    EXPECT_EQ(keys.size(), 3) << "no Ctrl key typed";
 }
 
 // Tab types nothing and keeps the keyboard in the page: what is typed next goes into the card, not into a
@@ -197,9 +200,11 @@ TEST_F(FWebTest, TheEnterThatConfirmsAPromptTypesNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
     input = page.View().focusProxy();
 
-    // A key typed afterwards arrives after anything those releases could have typed.
+    // A key typed afterwards arrives after anything those releases could have typed; End first, so that it
+    // does not replace the link's text, still selected.
+    QTest::keyClick(input, Qt::Key_End);
     QTest::keyClick(input, Qt::Key_Period);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 3; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 4; }, 15000));
     Trigger("mSavePage");
     const QByteArray saved = ReadWholeFile(state_.ProgramFolder + "/saved/Birthday/wgcard.html").text;
     EXPECT_TRUE(saved.contains(R"(<A HREF="http://example.org/">hi)")) << saved.toStdString();
@@ -1057,7 +1062,7 @@ TEST_F(FWebTest, WorkWindowCutCopyAndPasteButtons) {
 
     work.bSel(2)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menus.Pop2()->isVisible(); }, 15000));
-    EXPECT_FALSE(menus.Item("mPasteP2_0")->isEnabled()) << "no place to paste the cut text: nothing clicked";
+    EXPECT_TRUE(menus.Item("mPasteP2_0")->isEnabled()) << "the caret stands where the cut text was";
     EXPECT_FALSE(menus.Item("mPasteP2_1")->isEnabled()) << "no element was cut";
     EXPECT_TRUE(menus.Item("mPasteP2_2")->isEnabled()) << "the cut text is on the desktop's clipboard too";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Dear ");
