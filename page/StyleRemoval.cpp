@@ -1,4 +1,4 @@
-#include "BoldRemoval.h"
+#include "StyleRemoval.h"
 
 #include "CharacterData.h"
 #include "Document.h"
@@ -8,25 +8,52 @@
 
 namespace pls::page {
 
+std::string_view styleTag(ToggledStyle style) {
+    switch (style) {
+    case ToggledStyle::Italic:
+        return "i";
+    case ToggledStyle::Underline:
+        return "u";
+    case ToggledStyle::Bold:
+        break;
+    }
+    return "b";
+}
+
+bool isStyleElement(const Node& node, ToggledStyle style) {
+    const Element* element = node.asElement();
+    if (!element)
+        return false;
+    switch (style) {
+    case ToggledStyle::Italic:
+        return element->hasTag("I") || element->hasTag("EM");
+    case ToggledStyle::Underline:
+        return element->hasTag("U");
+    case ToggledStyle::Bold:
+        break;
+    }
+    return element->hasTag("B") || element->hasTag("STRONG");
+}
+
 namespace {
 
-bool insideBold(const Node& node, const Node& limit) {
+bool insideStyle(const Node& node, const Node& limit, ToggledStyle style) {
     for (const Node* up = &node; up && up != &limit; up = up->parent())
-        if (isBoldElement(*up))
+        if (isStyleElement(*up, style))
             return true;
     return false;
 }
 
 } // namespace
 
-bool allBold(const std::vector<NodeRun>& runs, const Node& limit) {
+bool allStyled(const std::vector<NodeRun>& runs, const Node& limit, ToggledStyle style) {
     bool any = false;
     for (const auto& [first, last] : runs)
         for (Node* node = first; node; node = node == last ? nullptr : node->nextSibling()) {
             const Node* after = node->nextSkippingChildren();
             for (Node* inner = node; inner && inner != after; inner = inner->nextInTree())
                 if (inner->type() == NodeType::Text && hasVisibleContent(*inner)) {
-                    if (!insideBold(*inner, limit))
+                    if (!insideStyle(*inner, limit, style))
                         return false;
                     any = true;
                 }
@@ -36,32 +63,32 @@ bool allBold(const std::vector<NodeRun>& runs, const Node& limit) {
 
 namespace {
 
-// Splits the nearest bold ancestor of the run around it and unwraps the part that holds the run; false when
-// the run has no bold ancestor.
-bool splitBoldAncestor(Node& first, Node& last, const Node& limit) {
+// Splits the nearest styled ancestor of the run around it and unwraps the part that holds the run; false when
+// the run has no styled ancestor.
+bool splitStyledAncestor(Node& first, Node& last, const Node& limit, ToggledStyle style) {
     for (Node* up = first.parent(); up && up != &limit; up = up->parent()) {
-        Element* bold = isBoldElement(*up) ? up->asElement() : nullptr;
-        if (!bold)
+        Element* styled = isStyleElement(*up, style) ? up->asElement() : nullptr;
+        if (!styled)
             continue;
-        splitElementAt(*bold, pointAfter(last));
-        Node* tail = bold->nextSibling();
-        splitElementAt(*bold, pointBefore(first));
-        unwrapElement(*bold->nextSibling()->asElement(), JoinText::No);
+        splitElementAt(*styled, pointAfter(last));
+        Node* tail = styled->nextSibling();
+        splitElementAt(*styled, pointBefore(first));
+        unwrapElement(*styled->nextSibling()->asElement(), JoinText::No);
         removeIfEmpty(*tail, JoinText::No);
-        removeIfEmpty(*bold, JoinText::No);
+        removeIfEmpty(*styled, JoinText::No);
         return true;
     }
     return false;
 }
 
-void unwrapBoldInside(Node& first, Node& last) {
+void unwrapStyledInside(Node& first, Node& last, ToggledStyle style) {
     for (Node* node = &first; node;) {
         Node* next = node == &last ? nullptr : node->nextSibling();
         if (Element* element = node->asElement()) {
             for (Element* inner : element->descendants())
-                if (isBoldElement(*inner))
+                if (isStyleElement(*inner, style))
                     unwrapElement(*inner, JoinText::No);
-            if (isBoldElement(*element))
+            if (isStyleElement(*element, style))
                 unwrapElement(*element, JoinText::No);
         }
         node = next;
@@ -78,14 +105,14 @@ Node& commonContainer(const BoundaryPoint& a, const BoundaryPoint& b) {
 } // namespace
 
 // Text is joined only at the end: until then every node of the runs stays alive.
-void removeBold(const std::vector<NodeRun>& runs, const Node& limit) {
+void removeStyle(const std::vector<NodeRun>& runs, const Node& limit, ToggledStyle style) {
     Document& document = runs.front().first->document();
     TextRange span(document);
     span.setPoints(pointBefore(*runs.front().first), pointAfter(*runs.back().second));
     for (const auto& [first, last] : runs) {
-        while (splitBoldAncestor(*first, *last, limit)) {
+        while (splitStyledAncestor(*first, *last, limit, style)) {
         }
-        unwrapBoldInside(*first, *last);
+        unwrapStyledInside(*first, *last, style);
     }
     Node& container = commonContainer(span.start(), span.end());
     normalizeSubtree(container.asCharacterData() ? *container.parent() : container);
