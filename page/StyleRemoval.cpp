@@ -6,6 +6,8 @@
 #include "TextRange.h"
 #include "TreeEditing.h"
 
+#include <vector>
+
 namespace pls::page {
 
 std::string_view styleTag(ToggledStyle style) {
@@ -63,10 +65,28 @@ bool allStyled(const std::vector<NodeRun>& runs, const Node& limit, ToggledStyle
 
 namespace {
 
+enum class Edge { First, Last };
+
+// A piece that a split left beside the run holds, along its edge towards the run, its part of each element
+// between the run and the styled element. A part that kept nothing goes, deepest first, and with them the
+// piece when nothing is left in it; elements that were empty before are not on that edge and stay.
+void removeEmptyParts(Node& piece, std::size_t between, Edge edge) {
+    std::vector<Node*> parts{&piece};
+    while (parts.size() <= between) {
+        Node* next = edge == Edge::Last ? parts.back()->lastChild() : parts.back()->firstChild();
+        if (!next || !next->asElement())
+            break;
+        parts.push_back(next);
+    }
+    for (auto part = parts.rbegin(); part != parts.rend() && (*part)->childCount() == 0; ++part)
+        removeIfEmpty(**part, JoinText::No);
+}
+
 // Splits the nearest styled ancestor of the run around it and unwraps the part that holds the run; false when
 // the run has no styled ancestor.
 bool splitStyledAncestor(Node& first, Node& last, const Node& limit, ToggledStyle style) {
-    for (Node* up = first.parent(); up && up != &limit; up = up->parent()) {
+    std::size_t between = 0;
+    for (Node* up = first.parent(); up && up != &limit; up = up->parent(), ++between) {
         Element* styled = isStyleElement(*up, style) ? up->asElement() : nullptr;
         if (!styled)
             continue;
@@ -74,8 +94,8 @@ bool splitStyledAncestor(Node& first, Node& last, const Node& limit, ToggledStyl
         Node* tail = styled->nextSibling();
         splitElementAt(*styled, pointBefore(first));
         unwrapElement(*styled->nextSibling()->asElement(), JoinText::No);
-        removeIfEmpty(*tail, JoinText::No);
-        removeIfEmpty(*styled, JoinText::No);
+        removeEmptyParts(*tail, between, Edge::First);
+        removeEmptyParts(*styled, between, Edge::Last);
         return true;
     }
     return false;
