@@ -1,7 +1,8 @@
 // The menu keys on the real main window, pressed wherever the keyboard is: in a font box, in the page box
-// "Cur. page" or in the page itself. Each key does its menu item's command once and types nothing. In the page
-// the browser engine leaves these keys to the window (it claims none of them before the shortcuts), so the
-// menu item is their one way in there too; the rows from the page fail should an engine start to keep one.
+// "Cur. page" or in the page itself. Each key does its menu item's command once and types nothing. In the
+// page the browser engine leaves these keys to the window (it claims none of them before the shortcuts), so
+// the menu item is their one way in there too; the rows from the page fail should an engine start to keep
+// one.
 #include "AppState.h"
 #include "FOps.h"
 #include "FWeb.h"
