@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -59,6 +60,8 @@ public:
 
     // Shows the card, gives the keyboard to the place and selects "Ann" as a person would.
     bool ArrangeAt(Place place) {
+        // What an earlier test copied must not pass for what this one copies.
+        QGuiApplication::clipboard()->clear();
         WriteTextFile(PageFile(), kCard);
         QSignalSpy complete(&Page(), &WBUC::DocComplete);
         window_.Workspace().LoadPage(PageFile());
@@ -289,6 +292,21 @@ TEST_F(KeysTest, TheMenusShowTheirKeys) {
         {"mPLSHelp", "F1"}};
     for (const auto& [item, key] : items)
         EXPECT_EQ(window_.Menus().Item(item)->shortcut().toString(), key) << item;
+}
+
+// The Edit menu greys Cut, Copy and With Selected Text while nothing is selected; the keys work once there
+// is.
+TEST_F(KeysTest, KeysWorkAfterTheMenuGreyedTheirItems) {
+    QMenu* edit = window_.Menus().Menu("mEdit");
+    emit edit->aboutToShow();
+    ASSERT_FALSE(window_.Menus().Item("mCopy")->isEnabled());
+    ASSERT_FALSE(window_.Menus().Menu("mSelText")->isEnabled());
+    emit edit->aboutToHide();
+    ASSERT_TRUE(ArrangeAt(Place::FaceBox));
+    Press(Qt::CTRL | Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Ann");
+    Press(Qt::CTRL | Qt::Key_B);
+    EXPECT_TRUE(ShowsSoon("Dear <B>Ann</B>")) << Page().Source().toStdString();
 }
 
 // Italic and underline sit beside bold and turn on and off like it, each one step to undo.
