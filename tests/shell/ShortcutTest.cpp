@@ -300,7 +300,7 @@ TEST_F(KeysTest, KeysWorkAfterTheMenuGreyedTheirItems) {
     QMenu* edit = window_.Menus().Menu("mEdit");
     emit edit->aboutToShow();
     ASSERT_FALSE(window_.Menus().Item("mCopy")->isEnabled());
-    ASSERT_FALSE(window_.Menus().Menu("mSelText")->isEnabled());
+    ASSERT_FALSE(window_.Menus().Menu("mSelText")->menuAction()->isEnabled());
     emit edit->aboutToHide();
     ASSERT_TRUE(ArrangeAt(Place::FaceBox));
     Press(Qt::CTRL | Qt::Key_C);
