@@ -3,7 +3,11 @@
 // contentEditable copy of the page, one character inserted by the engine's own command) in the same run; and
 // the whole typing path, from a key event in the view to KeyPress raised with the new caret position, next to
 // the engine's own typing: the same key events into a contentEditable copy in the same kind of view, until
-// its input event has come and the caret rectangle is known.
+// its input event has come and the caret rectangle is known. Then the keys of a fast typist: 300
+// auto-repeated key-downs and 300 rolled pairs (the second key pressed before the first is let go) at 33
+// key-downs a second must all arrive, in the order pressed, in both; and a caret key (Left, Right, Home, End,
+// Up, Down) until the caret is shown again, next to the same keys in the contentEditable copy until its
+// selection has moved.
 #include "CharacterData.h"
 #include "Document.h"
 #include "Element.h"
@@ -120,7 +124,91 @@ std::vector<double> EngineEdits(const QString& folder) {
 struct TypingTimes {
     std::vector<double> ours;
     std::vector<double> engine;
+    std::vector<double> oursCaret;
+    std::vector<double> engineCaret;
 };
+
+// One key event as a desktop sends it, at the pace of the desktop's auto-repeat.
+void Send(QWidget* input, bool press, Qt::Key key, const char* text, bool autoRepeat) {
+    QTest::simulateEvent(input, press, key, Qt::NoModifier, QString::fromLatin1(text), autoRepeat);
+    QTest::qWait(30);
+}
+
+// 300 auto-repeated key-downs of "a", then 300 rolled pairs "t" "h" (h pressed and let go before t is let
+// go).
+void SendStreams(QWidget* input) {
+    Send(input, true, Qt::Key_A, "a", false);
+    for (int i = 1; i < 300; ++i)
+        Send(input, true, Qt::Key_A, "a", true);
+    Send(input, false, Qt::Key_A, "a", false);
+    for (int i = 0; i < 300; ++i) {
+        Send(input, true, Qt::Key_T, "t", false);
+        Send(input, true, Qt::Key_H, "h", false);
+        Send(input, false, Qt::Key_H, "h", false);
+        Send(input, false, Qt::Key_T, "t", false);
+    }
+}
+
+// Whether the text holds every key of the streams, in order.
+const char* Verdict(const QString& text) {
+    return text.contains(QString(300, 'a') + QString("th").repeated(300)) ? "complete, in order"
+                                                                          : "LOST OR REORDERED";
+}
+
+QString EditableText(PageView& editable) {
+    QString text;
+    QEventLoop loop;
+    editable.page()->runJavaScript("document.querySelectorAll('font')[200].textContent",
+                                   QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+                                       text = value.toString();
+                                       loop.quit();
+                                   });
+    loop.exec();
+    return text;
+}
+
+void Streams(WBUC& surface, QWidget* input, PageView& editable, QWidget* editableInput) {
+    std::fprintf(stderr, "streams\n");
+    SendStreams(input);
+    QTest::qWait(500);
+    const Element* first = surface.WBDocument()->body()->children().at(0);
+    std::printf("%-44s %s\n", "300 auto-repeats + 300 rolled pairs, ours",
+                Verdict(QString::fromStdString(first->innerHtml())));
+    SendStreams(editableInput);
+    QTest::qWait(500);
+    std::printf("%-44s %s\n", "the same into contentEditable", Verdict(EditableText(editable)));
+}
+
+// Caret keys, ours until KeyPress with the caret, the engine's until its selection has moved.
+void CaretKeys(QWidget* input, QSignalSpy& typed, PageView& editable, QWidget* editableInput,
+               TypingTimes& times) {
+    QEventLoop loop;
+    editable.page()->runJavaScript("document.addEventListener('selectionchange', () => { document.title = "
+                                   "'moved ' + performance.now(); }); true",
+                                   QWebEngineScript::ApplicationWorld, [&](const QVariant&) { loop.quit(); });
+    loop.exec();
+    QSignalSpy moved(editable.page(), &QWebEnginePage::titleChanged);
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                            Qt::Key_End,  Qt::Key_Down, Qt::Key_Up};
+    auto time = [](QWidget* into, Qt::Key key, QSignalSpy& done, std::vector<double>& into_times) {
+        done.clear();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(into, key);
+        if (done.wait(2000))
+            into_times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        else
+            std::fprintf(stderr, "no answer to key %x\n", unsigned(key));
+    };
+    typed.clear();
+    std::fprintf(stderr, "caret keys\n");
+    for (int round = 0; round < 30; ++round) {
+        for (Qt::Key key : keys)
+            time(input, key, typed, times.oursCaret);
+        for (Qt::Key key : keys)
+            time(editableInput, key, moved, times.engineCaret);
+    }
+}
 
 // Times one key event into `input` until `taken` has seen it taken in.
 bool TimeKey(QWidget* input, QSignalSpy& taken, std::vector<double>& times) {
@@ -187,6 +275,8 @@ TypingTimes TypingSideBySide(const QString& folder) {
     QSignalSpy typed(&surface, &WBUC::KeyPress);
     QSignalSpy inputs(editable.page(), &QWebEnginePage::titleChanged);
     TypingTimes times;
+    Streams(surface, input, editable, editableInput);
+    CaretKeys(input, typed, editable, editableInput, times);
     for (int block = 0; block < kChanges / kBlock; ++block) {
         for (int i = 0; i < kBlock; ++i) {
             if (!TimeKey(input, typed, times.ours))
@@ -221,5 +311,7 @@ int main(int argc, char** argv) {
     const double ours = Report("key event in the view to KeyPress + caret", typing.ours);
     const double theirs = Report("key event to contentEditable input + caret", typing.engine);
     std::printf("typing median ratio, ours to contentEditable: %.2fx\n", ours / theirs);
+    Report("caret key to caret shown, ours", typing.oursCaret);
+    Report("caret key to selection moved, contentEditable", typing.engineCaret);
     return 0;
 }

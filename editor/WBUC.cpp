@@ -32,17 +32,6 @@ namespace {
 // Marks what the page put on the desktop's clipboard, so that a later copy elsewhere is known as newer.
 const QString kOwnClipboardFormat = QStringLiteral("application/x-pageloft-studio-clip");
 
-struct CommandChord {
-    int keyCode;
-    bool shift;
-    CommandKey command;
-};
-
-constexpr CommandChord kCommandKeys[] = {{'C', false, CommandKey::Copy},  {'X', false, CommandKey::Cut},
-                                         {'V', false, CommandKey::Paste}, {'S', false, CommandKey::Save},
-                                         {'Z', false, CommandKey::Undo},  {'Y', false, CommandKey::Redo},
-                                         {'Z', true, CommandKey::Redo}};
-
 constexpr std::pair<const char*, const char*> kFontSizes[] = {
     {"1", "xx-small"}, {"2", "x-small"}, {"3", "small"}, {"4", "medium"}, {"5", "large"}, {"6", "x-large"}};
 
@@ -311,15 +300,11 @@ void WBUC::OnKeyPressed(const KeyReport& key) {
     const KeyKind kind = key.keyCode == int(Key::Backspace) ? KeyKind::Backspace
                          : key.keyCode == int(Key::Delete)  ? KeyKind::Delete
                                                             : KeyKind::Typing;
+    // Other keys with Ctrl, Alt or Meta type nothing; the window's menu keys go to the window before the page.
     if (key.chord == Chord::None || (ctrl && kind != KeyKind::Typing)) {
         ReportTyped(TypedStep(kind, [&] {
             return TypeKey(edit_, {key.keyCode, key.shift, ToStdString(key.text), ctrl});
         }));
-        return;
-    }
-    for (const CommandChord& chord : kCommandKeys) {
-        if (key.chord == Chord::Ctrl && key.keyCode == chord.keyCode && key.shift == chord.shift)
-            emit CommandKeyPressed(chord.command);
     }
 }
 
@@ -524,6 +509,14 @@ void WBUC::SetSelFontSize(const QString& size) {
 
 void WBUC::ToggleBold() {
     Edited([&] { FormatSelection(edit_, FormatCommand::Bold, {}); });
+}
+
+void WBUC::ToggleItalic() {
+    Edited([&] { FormatSelection(edit_, FormatCommand::Italic, {}); });
+}
+
+void WBUC::ToggleUnderline() {
+    Edited([&] { FormatSelection(edit_, FormatCommand::Underline, {}); });
 }
 
 void WBUC::CreateLinkSel(const QString& url) {

@@ -33,9 +33,6 @@ struct BoundaryPoint;
 struct EditMarks;
 } // namespace pls::page
 
-// The Ctrl keys that stand for menu commands in the page.
-enum class CommandKey { Copy, Cut, Paste, Save, Undo, Redo };
-
 // The edit surface: shows the current page in the browser view and builds editing on top of it. The page is
 // the program's own document; clicks set the current element and an empty text range at the clicked point,
 // double-clicks select whole elements, and every change of the document shows in the view. Positions in the
@@ -113,6 +110,8 @@ public:
     void SetSelFontFace(const QString& face);
     void SetSelFontSize(const QString& size);
     void ToggleBold();
+    void ToggleItalic();
+    void ToggleUnderline();
     // Makes the selected text a link to the address.
     void CreateLinkSel(const QString& url);
     // Colour, face, size and background colour at the caret, and "*" when the four are valid.
@@ -169,8 +168,6 @@ signals:
     void ElementHover(const QString& tag);
     // A paste, undo or redo moved the caret; -1 and -1 when there is none or the view cannot tell where.
     void CaretMoved(int left, int top);
-    // Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+S pressed in the page; they type nothing.
-    void CommandKeyPressed(CommandKey key);
     // What can be undone or redone changed.
     void HistoryChanged();
 

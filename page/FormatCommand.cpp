@@ -1,13 +1,13 @@
 #include "FormatCommand.h"
 
 #include "AsciiCase.h"
-#include "BoldRemoval.h"
 #include "CharacterData.h"
 #include "CharacterWalk.h"
 #include "Document.h"
 #include "Element.h"
 #include "InlineStyle.h"
 #include "RangeContent.h"
+#include "StyleRemoval.h"
 #include "TextRange.h"
 #include "TreeEditing.h"
 
@@ -16,12 +16,14 @@
 namespace pls::page {
 
 std::optional<FormatCommand> formatCommandFromName(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, FormatCommand>, 6> names{{
+    static constexpr std::array<std::pair<std::string_view, FormatCommand>, 8> names{{
         {"ForeColor", FormatCommand::ForeColor},
         {"BackColor", FormatCommand::BackColor},
         {"FontName", FormatCommand::FontName},
         {"FontSize", FormatCommand::FontSize},
         {"Bold", FormatCommand::Bold},
+        {"Italic", FormatCommand::Italic},
+        {"Underline", FormatCommand::Underline},
         {"CreateLink", FormatCommand::CreateLink},
     }};
     return valueForName(names, name);
@@ -31,13 +33,29 @@ namespace {
 
 constexpr std::string_view backgroundProperty = "background-color";
 
-// The element that the command adds around text, and the attribute it sets ("" for B).
+// The style that the command turns on, or off where the text has it already.
+std::optional<ToggledStyle> toggledStyleOf(FormatCommand command) {
+    switch (command) {
+    case FormatCommand::Bold:
+        return ToggledStyle::Bold;
+    case FormatCommand::Italic:
+        return ToggledStyle::Italic;
+    case FormatCommand::Underline:
+        return ToggledStyle::Underline;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The element that the command adds around text, and the attribute it sets ("" for B, I and U).
 struct Wrapping {
     std::string_view tag;
     std::string_view attribute;
 };
 
 Wrapping wrappingFor(FormatCommand command) {
+    if (const std::optional<ToggledStyle> style = toggledStyleOf(command))
+        return {styleTag(*style), ""};
     switch (command) {
     case FormatCommand::ForeColor:
         return {"font", "color"};
@@ -47,12 +65,10 @@ Wrapping wrappingFor(FormatCommand command) {
         return {"font", "face"};
     case FormatCommand::FontSize:
         return {"font", "size"};
-    case FormatCommand::CreateLink:
-        return {"a", "href"};
-    case FormatCommand::Bold:
+    default:
         break;
     }
-    return {"b", ""};
+    return {"a", "href"};
 }
 
 void applyTo(Element& element, FormatCommand command, std::string_view value) {
@@ -77,12 +93,13 @@ bool setsSameThing(const Element& element, FormatCommand command) {
 }
 
 // Removes, inside a new wrapper, what would hide or duplicate it: the same attribute on nested FONT elements
-// (a FONT left without attributes goes), nested B and STRONG inside a new B, nested links inside a new link.
+// (a FONT left without attributes goes), nested elements of the same style inside a new B, I or U (STRONG in
+// B, EM in I), nested links inside a new link.
 void clearNested(Element& wrapper, FormatCommand command) {
     const Wrapping wrapping = wrappingFor(command);
+    const std::optional<ToggledStyle> style = toggledStyleOf(command);
     for (Element* element : wrapper.descendants()) {
-        const bool unwrap =
-            command == FormatCommand::Bold ? isBoldElement(*element) : setsSameThing(*element, command);
+        const bool unwrap = style ? isStyleElement(*element, *style) : setsSameThing(*element, command);
         if (!unwrap)
             continue;
         if (wrapping.tag == "font") {
@@ -205,7 +222,8 @@ void rejoinEnds(const TextRange& range) {
 
 DomResult formatRange(TextRange& range, FormatCommand command, std::string_view value, const Node& limit) {
     const PointPair points = {range.start(), range.end()};
-    if (command != FormatCommand::Bold && command != FormatCommand::CreateLink)
+    const std::optional<ToggledStyle> style = toggledStyleOf(command);
+    if (wrappingFor(command).tag == "font")
         if (Element* font = fontHoldingExactly(points, limit)) {
             applyTo(*font, command, value);
             clearNested(*font, command);
@@ -215,8 +233,8 @@ DomResult formatRange(TextRange& range, FormatCommand command, std::string_view 
     const auto runs = collectRuns(points);
     if (runs.empty())
         return DomResult::NothingToDo;
-    if (command == FormatCommand::Bold && allBold(runs, limit))
-        removeBold(runs, limit);
+    if (style && allStyled(runs, limit, *style))
+        removeStyle(runs, limit, *style);
     else
         wrapRuns(runs, command, value, limit);
     return DomResult::Ok;

@@ -5,11 +5,6 @@
 
 namespace pls::page {
 
-bool isBoldElement(const Node& node) {
-    const Element* element = node.asElement();
-    return element && (element->hasTag("B") || element->hasTag("STRONG"));
-}
-
 bool hasVisibleContent(const Node& node) {
     if (const CharacterData* data = node.asCharacterData())
         return node.type() == NodeType::Text &&

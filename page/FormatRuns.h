@@ -16,7 +16,6 @@ using NodeRun = std::pair<Node*, Node*>;
 // looking inside blocks, table parts and lists; runs without visible content are left out.
 std::vector<NodeRun> collectRuns(const PointPair& range);
 
-bool isBoldElement(const Node& node);
 bool hasVisibleContent(const Node& node);
 
 } // namespace pls::page

@@ -20,7 +20,6 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -90,6 +89,8 @@ void EditingCommands::ConnectFontControls() {
     connect(fonts.BoxSize(), &QComboBox::activated, this,
             [this](int index) { surface_.SetSelFontSize(QString::number(index + 1)); });
     connect(fonts.bBold(), &QPushButton::clicked, this, [this] { surface_.ToggleBold(); });
+    connect(fonts.bItalic(), &QPushButton::clicked, this, [this] { surface_.ToggleItalic(); });
+    connect(fonts.bUnderline(), &QPushButton::clicked, this, [this] { surface_.ToggleUnderline(); });
     for (int swatch : {0, 1})
         connect(fonts.BoxColor(swatch), &QPushButton::clicked, this,
                 [this, swatch] { window_.Guarded([this, swatch] { ChooseColor(swatch); }); });
@@ -116,18 +117,19 @@ void EditingCommands::ConnectMenus() {
         on(item, [this] { surface_.Undo(); });
     for (const char* item : {"mRedo", "mRedoPop"})
         on(item, [this] { surface_.Redo(); });
-    // Shown in the menu; in the page the keys come as CommandKey, where the page holds the focus.
-    menus.Item("mUndo")->setShortcut(QKeySequence::Undo);
-    menus.Item("mRedo")->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (const char* item : {"mCut", "mCutPop"})
         on(item, [this] { surface_.Cut(); });
     for (const char* item : {"mCopy", "mCopyPop"})
         on(item, [this] { surface_.Copy(); });
+    on("mPasteNewest", [this] { surface_.PasteNewest(); });
     for (int i = 0; i < 3; ++i) {
         for (const char* menu : {"mPaste_%1", "mPasteP_%1", "mPasteP2_%1"})
             on(QString(menu).arg(i), [this, i] { surface_.Paste(i); });
     }
+    on("mBold", [this] { surface_.ToggleBold(); });
+    on("mItalic", [this] { surface_.ToggleItalic(); });
+    on("mUnderline", [this] { surface_.ToggleUnderline(); });
+    on("mMakeLink", [this] { window_.Guarded([this] { AddLink(); }); });
     for (const char* item : {"mMakeTBlock", "mMakeTBlockP"})
         on(item, [this] { surface_.SetSelColor(surface_.BodyFontColor()); });
     for (const char* item : {"mApplyFont", "mApplyFontP"}) {
@@ -153,6 +155,12 @@ void EditingCommands::ConnectMenus() {
         on(item, [this] { EditCurrentTable(); });
     on("mViewSource", [this] { window_.ToolWindow().ShowPageSource(); });
     connect(menus.Menu("mEdit"), &QMenu::aboutToShow, this, &EditingCommands::EnableItems);
+    // The menu greys what cannot apply while it shows; the keys stay live and do nothing where nothing
+    // applies, so a key never depends on when the menu was last opened.
+    connect(menus.Menu("mEdit"), &QMenu::aboutToHide, this, [&menus] {
+        for (const char* name : {"mCut", "mCopy", "mPasteNewest", "mSelText"})
+            menus.Enable(name, true);
+    });
 }
 
 void EditingCommands::ConnectWorkWindow() {
@@ -226,6 +234,7 @@ void EditingCommands::EnableItems() {
         for (const char* menu : {"mPaste_%1", "mPasteP_%1", "mPasteP2_%1"})
             menus.Enable(QString(menu).arg(i), pastable[i]);
     }
+    menus.Enable("mPasteNewest", pastable[0] || pastable[1] || pastable[2]);
     enable({"mAlignPic1", "mAlignPic"}, tag == "IMG");
     enable({"mTableProps1", "mTableProps"}, tag == "TD" || tag == "TABLE");
 }
@@ -268,33 +277,9 @@ void EditingCommands::ConnectSurfaceEvents() {
         if (shown)
             PopUp(window_.Menus().Pop());
     });
-    connect(&surface_, &WBUC::CommandKeyPressed, this, &EditingCommands::RunCommandKey);
     connect(&surface_, &WBUC::HistoryChanged, this, &EditingCommands::EnableUndo);
     connect(&surface_, &WBUC::ElementHover, this,
             [this](const QString& tag) { window_.Work().LabHover()->setText(HoverText(tag, surface_)); });
-}
-
-void EditingCommands::RunCommandKey(CommandKey key) {
-    switch (key) {
-    case CommandKey::Copy:
-        surface_.Copy();
-        break;
-    case CommandKey::Cut:
-        surface_.Cut();
-        break;
-    case CommandKey::Paste:
-        surface_.PasteNewest();
-        break;
-    case CommandKey::Save:
-        window_.Menus().Item("mSavePage")->trigger();
-        break;
-    case CommandKey::Undo:
-        surface_.Undo();
-        break;
-    case CommandKey::Redo:
-        surface_.Redo();
-        break;
-    }
 }
 
 void EditingCommands::FollowCaret() {

@@ -8,7 +8,6 @@ class Dialogs;
 class FWeb;
 class QMenu;
 class WBUC;
-enum class CommandKey;
 
 // The main window's editing commands: its font controls, Edit menu, right-click and paste menus and Work
 // Window buttons call the edit surface, and the window follows the surface's events (font boxes at the caret,
@@ -37,7 +36,6 @@ private:
     // The table properties panel for the table the current element is or lies in.
     void EditCurrentTable();
     void FollowCaret();
-    void RunCommandKey(CommandKey key);
 
     FWeb& window_;
     WBUC& surface_;

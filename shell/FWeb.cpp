@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -37,6 +38,8 @@ namespace {
 // Heights and widths of the window's parts, in pixels.
 constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
+// How long a note such as "Page saved" stays in the status line, in milliseconds.
+constexpr int kStatusNoteTime = 3000;
 
 } // namespace
 
@@ -44,6 +47,7 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     : state_(state), dialogs_(dialogs), store_(store) {
     setObjectName("FWeb");
     menus_ = std::make_unique<MainMenus>(menuBar(), this);
+    statusBar()->setObjectName("StatusLine");
     BuildClientArea();
     workspace_ = std::make_unique<ProjectWorkspace>(state_, *jWB_, dialogs_);
     projects_ = std::make_unique<SavedProjects>(state_, *workspace_, dialogs_);
@@ -210,7 +214,8 @@ void FWeb::ToolPicture(int index) {
         Guarded([this] { fOps_->ShowSavedProjects(); });
         break;
     case 3:
-        workspace_->SaveCurrentPage();
+        if (workspace_->SaveCurrentPage())
+            statusBar()->showMessage("Page saved", kStatusNoteTime);
         break;
     case 4:
         Guarded([this] { workspace_->DeleteCurrentPage(); });

@@ -17,6 +17,19 @@ QComboBox* DropDown(QWidget* parent, const char* name, const QStringList& items,
     return box;
 }
 
+// A button that turns a style of the selected text on and off, its letter shown in that style.
+QPushButton* StyleButton(QWidget* parent, const char* name, const char* letter, const char* style,
+                         void (QFont::*setStyle)(bool)) {
+    auto* button = new QPushButton(letter, parent);
+    button->setObjectName(name);
+    button->setToolTip(QString("Selected text - toggle %1.").arg(style));
+    QFont font("Verdana", 10);
+    (font.*setStyle)(true);
+    button->setFont(font);
+    button->setFixedSize(28, 22);
+    return button;
+}
+
 QStringList Numbers(int last) {
     QStringList numbers;
     for (int i = 1; i <= last; ++i)
@@ -46,18 +59,16 @@ FontControls::FontControls(QWidget* parent) : QFrame(parent) {
     }
     SetSwatch(0, 0x000000);
     SetSwatch(1, 0xFFFFFF);
-    bBold_ = new QPushButton("B", this);
-    bBold_->setObjectName("bBold");
-    bBold_->setToolTip("Selected text - toggle bold.");
-    bBold_->setFont(QFont("Verdana", 10, QFont::Bold));
-    bBold_->setFixedSize(28, 22);
+    bBold_ = StyleButton(this, "bBold", "B", "bold", &QFont::setBold);
+    bItalic_ = StyleButton(this, "bItalic", "I", "italic", &QFont::setItalic);
+    bUnderline_ = StyleButton(this, "bUnderline", "U", "underline", &QFont::setUnderline);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 0, 4, 2);
     grid->setVerticalSpacing(0);
-    const std::pair<const char*, QWidget*> columns[] = {{"Cur. page", boxPage_},     {"Font", boxFace_},
-                                                        {"Size", boxSize_},          {"Color", boxColor_[0]},
-                                                        {"Back col.", boxColor_[1]}, {"", bBold_}};
+    const std::pair<const char*, QWidget*> columns[] = {
+        {"Cur. page", boxPage_},     {"Font", boxFace_}, {"Size", boxSize_}, {"Color", boxColor_[0]},
+        {"Back col.", boxColor_[1]}, {"", bBold_},       {"", bItalic_},     {"", bUnderline_}};
     int column = 0;
     for (const auto& [caption, control] : columns) {
         auto* label = new QLabel(caption, this);

@@ -7,7 +7,7 @@ class QComboBox;
 class QPushButton;
 
 // The font controls `FrFont` at the top right: page box, face, size, text and background colour swatches,
-// bold.
+// bold, italic and underline.
 class FontControls : public QFrame {
     Q_OBJECT
 
@@ -19,6 +19,8 @@ public:
     QComboBox* BoxSize() const { return boxSize_; }
     QPushButton* BoxColor(int index) const { return boxColor_[index]; }
     QPushButton* bBold() const { return bBold_; }
+    QPushButton* bItalic() const { return bItalic_; }
+    QPushButton* bUnderline() const { return bUnderline_; }
 
     // Colours a swatch with a colour number (0x00BBGGRR).
     void SetSwatch(int index, qint32 color);
@@ -34,4 +36,6 @@ private:
     std::array<QPushButton*, 2> boxColor_{};
     std::array<qint32, 2> swatches_{};
     QPushButton* bBold_;
+    QPushButton* bItalic_;
+    QPushButton* bUnderline_;
 };

@@ -1,5 +1,7 @@
 #include "MainMenus.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -36,6 +38,7 @@ constexpr Row kBar[] = {
     {"mEdit", "mCut", "Cu&t"},
     {"mEdit", "mCopy", "&Copy"},
     {"mEdit", "mPasteMain", "&Paste..."},
+    {"mPasteMain", "mPasteNewest", "&Last Cut or Copied"},
     {"mPasteMain", "mPaste_0", "&Cut/Copied Text"},
     {"mPasteMain", "mPaste_1", "Cut/Copied &Element"},
     {"mPasteMain", "mPaste_2", "Text From Clip&Board"},
@@ -43,6 +46,10 @@ constexpr Row kBar[] = {
     {"mEdit", "mSelText", "&With Selected Text..."},
     {"mSelText", "mMakeTBlock", "Make &Text Block"},
     {"mSelText", "mApplyFont", "Apply &Current Size, Face, Color"},
+    {"mSelText", "mBold", "&Bold"},
+    {"mSelText", "mItalic", "&Italic"},
+    {"mSelText", "mUnderline", "&Underline"},
+    {"mSelText", "mMakeLink", "Make &Link..."},
     {"mEdit", "mAlignPic1", "Align &Image"},
     {"mAlignPic1", "mAlign_0", "&Left"},
     {"mAlignPic1", "mAlign_1", "&Right"},
@@ -120,6 +127,31 @@ constexpr Row kPopups[] = {
     {"mPop2", "mPasteP2_2", "Paste Text From Clip&Board"},
 };
 
+// The keys of the menu bar's items, shown beside them. They work wherever the keyboard is in the window, the
+// page included, and each has this one way in.
+struct Keys {
+    const char* name;
+    std::initializer_list<QKeyCombination> keys;
+};
+
+const Keys kKeys[] = {
+    {"mSavePage", {Qt::CTRL | Qt::Key_S}},
+    {"mSaveProject", {Qt::CTRL | Qt::SHIFT | Qt::Key_S}},
+    {"mOpenProject", {Qt::CTRL | Qt::Key_O}},
+    {"mNewPage", {Qt::CTRL | Qt::Key_N}},
+    {"mExit", {Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}},
+    {"mUndo", {Qt::CTRL | Qt::Key_Z}},
+    {"mRedo", {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}},
+    {"mCut", {Qt::CTRL | Qt::Key_X}},
+    {"mCopy", {Qt::CTRL | Qt::Key_C}},
+    {"mPasteNewest", {Qt::CTRL | Qt::Key_V}},
+    {"mBold", {Qt::CTRL | Qt::Key_B}},
+    {"mItalic", {Qt::CTRL | Qt::Key_I}},
+    {"mUnderline", {Qt::CTRL | Qt::Key_U}},
+    {"mMakeLink", {Qt::CTRL | Qt::Key_K}},
+    {"mPLSHelp", {QKeyCombination(Qt::Key_F1)}},
+};
+
 bool IsMenu(const Row* begin, const Row* end, const char* name) {
     return std::any_of(begin, end, [name](const Row& row) { return QString(row.menu) == name; });
 }
@@ -149,6 +181,8 @@ MainMenus::MainMenus(QMenuBar* bar, QWidget* owner) {
     };
     add(std::begin(kBar), std::end(kBar));
     add(std::begin(kPopups), std::end(kPopups));
+    for (const Keys& keys : kKeys)
+        items_.value(keys.name)->setShortcuts(QList<QKeySequence>(keys.keys.begin(), keys.keys.end()));
 }
 
 void MainMenus::Enable(const QString& name, bool on) const {

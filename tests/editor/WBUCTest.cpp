@@ -338,7 +338,6 @@ TEST_F(WBUCTest, KeysTypeOnlyWhenTheirKeyDownReachedThePageAndNeverWithCtrl) {
     Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Ann</FONT></BODY></HTML>");
     ClickAt(PointIn("font", 0.99));
     QSignalSpy keys(&surface_, &WBUC::KeyPress);
-    QSignalSpy commands(&surface_, &WBUC::CommandKeyPressed);
     // The Enter that confirmed a dialog is let go after the dialog closed.
     QTest::keyRelease(Input(), Qt::Key_Return);
     QTest::keyClick(Input(), Qt::Key_C, Qt::ControlModifier);
@@ -349,9 +348,6 @@ TEST_F(WBUCTest, KeysTypeOnlyWhenTheirKeyDownReachedThePageAndNeverWithCtrl) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 1; }, kTimeout));
     EXPECT_EQ(keys.at(0).at(0).toString(), ".");
     EXPECT_TRUE(surface_.Source().contains("Ann.</FONT>")) << surface_.Source().toStdString();
-    ASSERT_EQ(commands.size(), 2);
-    EXPECT_EQ(commands.at(0).at(0).value<CommandKey>(), CommandKey::Copy);
-    EXPECT_EQ(commands.at(1).at(0).value<CommandKey>(), CommandKey::Cut);
 }
 
 // One key event as the desktop sends it: a press, a press again while the key is held (auto-repeat), or a

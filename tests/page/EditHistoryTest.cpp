@@ -117,6 +117,18 @@ const OneStepCase kOneStepCases[] = {
          execCommand(range, FormatCommand::Bold, {});
      },
      "<P>a<B>b</B></P><P><B>c</B>d</P>"},
+    {"ItalicOverMixedRuns", "<p>a[b<u>c</u></p><p><em>d</em>]e</p>",
+     [](Document& d) {
+         TextRange range = markedRange(d);
+         execCommand(range, FormatCommand::Italic, {});
+     },
+     "<P>a<I>b<U>c</U></I></P><P><I>d</I>e</P>"},
+    {"ItalicTakenOff", "<p><i>a[b</i><em>c]</em></p>",
+     [](Document& d) {
+         TextRange range = markedRange(d);
+         execCommand(range, FormatCommand::Italic, {});
+     },
+     "<P><I>a</I>bc</P>"},
     {"TableProperty", "<table border=1 width=100><tr><td align=left>c</td></tr></table>",
      [](Document& d) {
          firstElement(d, "TABLE").setAttribute("width", "250");

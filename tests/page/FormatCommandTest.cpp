@@ -60,6 +60,28 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"BoldRemovedForWholeBold", "x[<b>abc</b>]", "Bold", "", "xabc"},
         CommandCase{"StrongRemoved", "<font><strong>[ab]</strong></font>", "Bold", "", "<FONT>ab</FONT>"},
         CommandCase{"NestedBoldRemoved", "<strong>x<b>[ab]</b></strong>", "Bold", "", "<STRONG>x</STRONG>ab"},
+        CommandCase{"ItalicWraps", "a[bc]d", "Italic", "", "a<I>bc</I>d"},
+        CommandCase{"ItalicAcrossPartlyItalicText", "[a<i>b</i>]c", "Italic", "", "<I>ab</I>c"},
+        CommandCase{"ItalicRemovedInsideItalic", "<i>a[bc]d</i>", "Italic", "", "<I>a</I>bc<I>d</I>"},
+        CommandCase{"EmphasisRemoved", "<font><em>[ab]</em></font>", "Italic", "", "<FONT>ab</FONT>"},
+        CommandCase{"ItalicOverBoldAndUnderlinedRuns", "<b>a[b</b><u>c]d</u>", "Italic", "",
+                    "<B>a<I>b</I></B><U><I>c</I>d</U>"},
+        CommandCase{"ItalicLeavesBoldAndUnderline", "<b><u>[ab]</u></b>", "Italic", "",
+                    "<B><U><I>ab</I></U></B>"},
+        CommandCase{"ItalicRemovedAcrossMixedRuns", "<i>a[b</i><b><em>c</em></b><i>d]e</i>", "Italic", "",
+                    "<I>a</I>b<B>c</B>d<I>e</I>"},
+        CommandCase{"UnderlineWraps", "a[bc]d", "Underline", "", "a<U>bc</U>d"},
+        CommandCase{"UnderlineAcrossPartlyUnderlinedText", "[a<u>b</u><i>c</i>]", "Underline", "",
+                    "<U>ab<I>c</I></U>"},
+        CommandCase{"UnderlineRemovedForWholeUnderline", "x[<u>abc</u>]", "Underline", "", "xabc"},
+        CommandCase{"UnderlineRemovedInsideBoldItalic", "<b><i><u>a[b]c</u></i></b>", "Underline", "",
+                    "<B><I><U>a</U>b<U>c</U></I></B>"},
+        CommandCase{"BoldTakenOffLeavesNoEmptyElements", "<b><i>x<u>[ab]</u></i></b>", "Bold", "",
+                    "<B><I>x</I></B><I><U>ab</U></I>"},
+        CommandCase{"ItalicTakenOffAroundUnderline", "<i><u>[ab]</u></i>", "Italic", "", "<U>ab</U>"},
+        CommandCase{"ItalicTakenOffKeepsAPictureBeside", "<i><u>[a]<img src=p.gif></u></i>", "Italic", "",
+                    "<U>a</U><I><U><IMG SRC=\"p.gif\"></U></I>"},
+        CommandCase{"UnderlineLeavesItalic", "<i>[ab]</i>", "Underline", "", "<I><U>ab</U></I>"},
         CommandCase{"CreateLink", "a[bc]d", "CreateLink", "Page2.html", "a<A HREF=\"Page2.html\">bc</A>d"},
         CommandCase{"BoldAcrossTwoElements", "<font>a[b</font><i>c]d</i>", "Bold", "",
                     "<FONT>a<B>b</B></FONT><I><B>c</B>d</I>"},
@@ -87,9 +109,40 @@ TEST(Command, EmptyRangeAndUnknownNamesChangeNothing) {
     auto document = page("a|b");
     TextRange range = markedRange(*document);
     EXPECT_EQ(execCommand(range, FormatCommand::Bold, ""), DomResult::NothingToDo);
-    EXPECT_FALSE(formatCommandFromName("Italic").has_value());
+    EXPECT_FALSE(formatCommandFromName("StrikeThrough").has_value());
     EXPECT_EQ(bodyHtml(*document), "ab");
 }
+
+struct ToggleCase {
+    const char* name;
+    const char* page;
+    FormatCommand command;
+    const char* on;
+    const char* off;
+};
+
+class Toggle : public testing::TestWithParam<ToggleCase> {};
+
+// The same command twice on the same text turns the style on everywhere, then off everywhere, whatever the
+// text had before; the other styles stay as they were.
+TEST_P(Toggle, OnThenOffAcrossMixedRuns) {
+    auto document = page(GetParam().page);
+    TextRange range = markedRange(*document);
+    ASSERT_EQ(execCommand(range, GetParam().command, ""), DomResult::Ok);
+    EXPECT_EQ(bodyHtml(*document), GetParam().on);
+    ASSERT_EQ(execCommand(range, GetParam().command, ""), DomResult::Ok);
+    EXPECT_EQ(bodyHtml(*document), GetParam().off);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Toggle,
+    testing::Values(ToggleCase{"Bold", "x[<b>a</b><i>b</i><u>c</u>d]y", FormatCommand::Bold,
+                               "x<B>a<I>b</I><U>c</U>d</B>y", "xa<I>b</I><U>c</U>dy"},
+                    ToggleCase{"Italic", "x[<b>a</b><i>b</i><u>c</u>d]y", FormatCommand::Italic,
+                               "x<I><B>a</B>b<U>c</U>d</I>y", "x<B>a</B>b<U>c</U>dy"},
+                    ToggleCase{"Underline", "x[<b>a</b><i>b</i><u>c</u>d]y", FormatCommand::Underline,
+                               "x<U><B>a</B><I>b</I>cd</U>y", "x<B>a</B><I>b</I>cdy"}),
+    [](const testing::TestParamInfo<ToggleCase>& info) { return info.param.name; });
 
 struct QueryCase {
     const char* name;

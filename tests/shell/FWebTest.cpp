@@ -156,10 +156,10 @@ TEST_F(FWebTest, CtrlKeysDoTheMenuCommandsAndTypeNothing) {
     QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.TextClip() == "hi"; }, 15000)) << "Ctrl+C copies";
     QTest::keyClick(input, Qt::Key_End); // the caret after the text, nothing selected
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 3; }, 15000));
     QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.Source().contains("hihi</BODY>"); }, 15000))
         << "Ctrl+V pastes the copied text at the caret" << page.Source().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.size() == 3; }, 15000));
     QTest::qWait(100);
     EXPECT_EQ(keys.size(), 3) << "no Ctrl key typed";
 }
