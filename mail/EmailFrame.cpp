@@ -74,12 +74,14 @@ EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dia
     row += 2;
     ckUnencrypted_ = new QCheckBox("Allow sending my password unencrypted to this server", this);
     ckUnencrypted_->setObjectName("CkUnencrypted");
-    grid->addWidget(ckUnencrypted_, row, 0, 1, 2);
+    grid->addWidget(ckUnencrypted_, row++, 0, 1, 4);
     labPassword_ = new QLabel(this);
     labPassword_->setObjectName("LabPassword");
     labPassword_->setWordWrap(true);
     labPassword_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(labPassword_, row++, 2, 1, 2);
+    // The window takes its size when it opens; the advice comes later, as the address is typed.
+    labPassword_->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    grid->addWidget(labPassword_, row++, 0, 1, 4);
     auto* scopeRow = new QHBoxLayout;
     scopeRow->addWidget(new QLabel("Send:", this));
     auto* scopes = new QButtonGroup(this);
@@ -96,6 +98,8 @@ EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dia
     tStat_->setObjectName("TStat");
     tStat_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     tStat_->setWordWrap(true);
+    // Room for the longest refusals (the server's security) without squeezing the window.
+    tStat_->setMinimumHeight(3 * fontMetrics().lineSpacing() + 4);
     grid->addWidget(tStat_, row++, 0, 1, 4);
     auto* note =
         new QLabel("Fill in relevant fields and click \"Send\". Note that large pictures are not suitable "

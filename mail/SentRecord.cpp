@@ -59,7 +59,8 @@ QString SentRecord::Text(int count) const {
         const SentMail& mail = entries[i];
         lines.append(mail.when.toLocalTime().toString("yyyy-MM-dd hh:mm") + "   to " +
                      mail.recipients.join(", ") + "   \"" + mail.subject + "\"   " +
-                     SizeForPeople(mail.size));
+                     // A one-line test would show as "0 KB".
+                     (mail.size < 1024 ? QString::number(mail.size) + " bytes" : SizeForPeople(mail.size)));
     }
     return lines.join('\n');
 }

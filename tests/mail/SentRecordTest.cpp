@@ -25,7 +25,9 @@ TEST(SentRecord, KeepsEachSendInOrderAndShowsTheNewestFirst) {
     const QStringList lines = record.Text(10).split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].contains("to cara@example.org")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith("12 bytes")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains("\"Grüße 🎂\"")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("2 KB")) << lines[1].toStdString();
     EXPECT_EQ(record.Text(1).split('\n').size(), 1);
 }
 
