@@ -73,13 +73,11 @@ std::string CssColour(const std::string& value) {
 }
 
 // The project's pictures (and other files a page names) as data: addresses, each file read once.
-class EmbeddedFiles {
+class DataFiles : public CardFiles {
 public:
-    explicit EmbeddedFiles(const QString& folder) : folder_(folder) {}
+    explicit DataFiles(const QString& folder) : folder_(folder) {}
 
-    // "" when the reference names no file of the project folder.
-    QByteArray DataUrl(const std::string& reference) {
-        const QString name = PictureNameOf(QString::fromStdString(reference));
+    QByteArray Address(const QString& name) override {
         const auto known = urls_.constFind(name);
         if (known != urls_.constEnd())
             return *known;
@@ -90,6 +88,8 @@ public:
         return urls_[name] = "data:" + type + ";base64," + file.text.toBase64();
     }
 
+    QByteArray Policy() const override { return kPolicy; }
+
 private:
     QString folder_;
     QMimeDatabase mimeTypes_;
@@ -98,14 +98,14 @@ private:
 
 // Every reference to a file becomes the file itself; one that names no file of the project is dropped, so
 // nothing is asked of the network or the disk.
-void EmbedReferences(Document& page, EmbeddedFiles& files) {
+void EmbedReferences(Document& page, CardFiles& files) {
     const std::vector<Element*> elements = page.allElements();
     for (Element* element : elements) {
         for (const char* attribute : {"src", "background"}) {
             const std::optional<std::string> reference = element->attribute(attribute);
             if (!reference || reference->empty() || reference->rfind("data:", 0) == 0)
                 continue;
-            const QByteArray url = files.DataUrl(*reference);
+            const QByteArray url = files.Address(PictureNameOf(QString::fromStdString(*reference)));
             if (url.isEmpty())
                 page.removeAttribute(*element, attribute);
             else
@@ -136,7 +136,8 @@ QByteArray CellStyle(const Element& body) {
     std::string css = margin.empty() ? std::string() : "padding:" + margin + ";";
     if (const std::string colour = CssColour(body.attributeOrEmpty("bgcolor")); !colour.empty())
         css += "background-color:" + colour + ";";
-    if (const std::string picture = body.attributeOrEmpty("background"); picture.rfind("data:", 0) == 0)
+    // Embedded by now, or dropped.
+    if (const std::string picture = body.attributeOrEmpty("background"); !picture.empty())
         css += "background-image:url(" + picture + ");";
     if (const std::string colour = CssColour(body.attributeOrEmpty("text")); !colour.empty())
         css += "color:" + colour + ";";
@@ -161,7 +162,7 @@ struct CardPage {
     std::string title;
 };
 
-std::optional<CardPage> MakeCardPage(const AppState& state, int number, int pageCount, EmbeddedFiles& files) {
+std::optional<CardPage> MakeCardPage(const AppState& state, int number, int pageCount, CardFiles& files) {
     const QString pageFile = state.ProjectFolder + '/' + PageFileName(number);
     const RepairedPage repaired = FixPictureRefs(pageFile);
     if (repaired.html.isEmpty())
@@ -197,8 +198,12 @@ QString CardPageId(int number) {
 }
 
 QByteArray SingleFileCardHtml(const AppState& state) {
+    DataFiles files(state.ProjectFolder);
+    return SingleFileCardHtml(state, files);
+}
+
+QByteArray SingleFileCardHtml(const AppState& state, CardFiles& files) {
     const int pageCount = CountPageFiles(state.ProjectFolder);
-    EmbeddedFiles files(state.ProjectFolder);
     QByteArray tables;
     QByteArray css = QByteArray(kCardStyle) + FontFaces();
     std::string title;
@@ -214,11 +219,13 @@ QByteArray SingleFileCardHtml(const AppState& state) {
     if (tables.isEmpty())
         return {};
     // No doctype: the pages render in quirks mode in the editor, and so they do here.
+    const QByteArray policy = files.Policy();
     return "<HTML><HEAD>\n<META CHARSET=\"utf-8\">\n"
-           "<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">\n<META "
-           "HTTP-EQUIV=\"Content-Security-Policy\" CONTENT=\"" +
-           QByteArray(kPolicy) + "\">\n<META NAME=\"generator\" CONTENT=\"Pageloft Studio\">\n<TITLE>" +
-           Escaped(title) + "</TITLE>\n<STYLE>" + css + "</STYLE>\n</HEAD><BODY>\n" + tables +
+           "<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">\n" +
+           (policy.isEmpty() ? QByteArray()
+                             : "<META HTTP-EQUIV=\"Content-Security-Policy\" CONTENT=\"" + policy + "\">\n") +
+           "<META NAME=\"generator\" CONTENT=\"Pageloft Studio\">\n<TITLE>" + Escaped(title) +
+           "</TITLE>\n<STYLE>" + css + "</STYLE>\n</HEAD><BODY>\n" + tables +
            "<P CLASS=\"made\">This card was made with Pageloft Studio.</P>\n</BODY></HTML>\n";
 }
 

@@ -18,8 +18,21 @@ class QWidget;
 // The file's id of page `number`, the target of the links to it.
 QString CardPageId(int number);
 
-// The card's HTML; empty when the project has no page that can be read.
+// How the card carries the files that its pages name.
+class CardFiles {
+public:
+    virtual ~CardFiles() = default;
+    // The address that stands for the project's file `name` (a bare file name) in the card; "" when the
+    // project has no such file, and the reference is dropped.
+    virtual QByteArray Address(const QString& name) = 0;
+    // The card's Content-Security-Policy; "" for none.
+    virtual QByteArray Policy() const = 0;
+};
+
+// The card's HTML; empty when the project has no page that can be read. The pictures go in as data:
+// addresses, or as `files` says.
 QByteArray SingleFileCardHtml(const AppState& state);
+QByteArray SingleFileCardHtml(const AppState& state, CardFiles& files);
 
 enum class CardResult { Cancelled, Written, NoPages, WriteFailed };
 struct CardOutcome {

@@ -2,16 +2,20 @@
 
 #include "AddressLists.h"
 #include "ArrivalCheck.h"
+#include "MailProviders.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
-#include "PageFileOutput.h"
+#include "SentRecord.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -27,12 +31,16 @@ QString Setting(const SettingsStore& store, const char* key) {
     return store.read(SettingsStore::kSettings, key, {});
 }
 
+const QString kTestSubject = "Pageloft Studio test message";
+const QString kTestLine = "This is a test message from Pageloft Studio: your e-mail settings work.";
+constexpr int kSentMailShown = 30;
+
 } // namespace
 
 EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dialogs,
                        std::function<bool()> saveCurrentPage, QWidget* parent)
     : QGroupBox("  Send Page as HTML Email  ", parent), state_(state), store_(store), dialogs_(dialogs),
-      saveCurrentPage_(std::move(saveCurrentPage)) {
+      saveCurrentPage_(std::move(saveCurrentPage)), trust_(store) {
     setObjectName("FrOps_2");
     auto* grid = new QGridLayout(this);
     const char* addressLabels[] = {"To:", "From:"};
@@ -64,10 +72,34 @@ EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dia
     }
     tMail_[Password]->setEchoMode(QLineEdit::Password);
     row += 2;
+    ckUnencrypted_ = new QCheckBox("Allow sending my password unencrypted to this server", this);
+    ckUnencrypted_->setObjectName("CkUnencrypted");
+    grid->addWidget(ckUnencrypted_, row++, 0, 1, 4);
+    labPassword_ = new QLabel(this);
+    labPassword_->setObjectName("LabPassword");
+    labPassword_->setWordWrap(true);
+    labPassword_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The window takes its size when it opens; the advice comes later, as the address is typed.
+    labPassword_->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    grid->addWidget(labPassword_, row++, 0, 1, 4);
+    auto* scopeRow = new QHBoxLayout;
+    scopeRow->addWidget(new QLabel("Send:", this));
+    auto* scopes = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        opScope_[i] = new QRadioButton(this);
+        opScope_[i]->setObjectName(QString("OpScope_%1").arg(i));
+        scopes->addButton(opScope_[i], i);
+        scopeRow->addWidget(opScope_[i]);
+    }
+    opScope_[0]->setText("This page");
+    scopeRow->addStretch();
+    grid->addLayout(scopeRow, row++, 0, 1, 4);
     tStat_ = new QLabel(this);
     tStat_->setObjectName("TStat");
     tStat_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     tStat_->setWordWrap(true);
+    // Room for the longest refusals (the server's security) without squeezing the window.
+    tStat_->setMinimumHeight(3 * fontMetrics().lineSpacing() + 4);
     grid->addWidget(tStat_, row++, 0, 1, 4);
     auto* note =
         new QLabel("Fill in relevant fields and click \"Send\". Note that large pictures are not suitable "
@@ -78,32 +110,78 @@ EmailFrame::EmailFrame(const AppState& state, SettingsStore& store, Dialogs& dia
     const std::pair<const char*, const char*> buttons[] = {
         {"Send", "Send current page as email."},
         {"Close", "Close window."},
-        {"Save Copy", "Save a copy of this email as a file."}};
+        {"Save Copy", "Save a copy of this email as a file."},
+        {"Send a test to myself", "Send a one-line message to the From address."},
+        {"Sent Mail", "Show what was sent from this program."}};
     auto* buttonRow = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(bEmail_.size()); ++i) {
         bEmail_[i] = new QPushButton(buttons[i].first, this);
         bEmail_[i]->setObjectName(QString("bEmail_%1").arg(i));
         bEmail_[i]->setToolTip(buttons[i].second);
         buttonRow->addWidget(bEmail_[i]);
         connect(bEmail_[i], &QPushButton::clicked, this, [this, i] { Click(i); });
     }
-    grid->addLayout(buttonRow, row, 3);
+    grid->addLayout(buttonRow, ++row, 0, 1, 4);
     labArrive_ = new QLabel(this);
     labArrive_->setObjectName("LabArrive");
     labArrive_->setWordWrap(true);
     grid->addWidget(labArrive_, row + 1, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    connect(&muc_, &MailUC::OnSendComplete, this, &EmailFrame::SendComplete);
+    connect(&muc_, &MailUC::OnSendComplete, this, [this](bool success, const QString& message) {
+        SendComplete(muc_, Kind::Card, success, message);
+    });
+    connect(&testMuc_, &MailUC::OnSendComplete, this, [this](bool success, const QString& message) {
+        SendComplete(testMuc_, Kind::Test, success, message);
+    });
+    connect(scopes, &QButtonGroup::idClicked, this, [this] { labArrive_->setText(ArrivalLine()); });
+    // Only what the user types or picks fills the server: the stored account stays as it was kept.
+    connect(comboMail_[From]->lineEdit(), &QLineEdit::textEdited, this, &EmailFrame::FillFromProvider);
+    connect(comboMail_[From], &QComboBox::textActivated, this, &EmailFrame::FillFromProvider);
+    connect(tMail_[Server], &QLineEdit::textChanged, this, &EmailFrame::ShowServerTrust);
+    connect(ckUnencrypted_, &QCheckBox::clicked, this, [this](bool allow) {
+        trust_.SetAllowsUnencryptedPassword(tMail_[Server]->text(), allow);
+        store_.RestrictToOwner();
+    });
 }
 
 void EmailFrame::Open() {
     LoadEmailFields();
     tStat_->clear();
+    ShowScopes();
+    ShowServerTrust();
+    const MailProvider* provider = MailProviderFor(comboMail_[From]->currentText());
+    labPassword_->setText(provider ? PasswordAdvice(*provider) : QString());
     labArrive_->setText(ArrivalLine());
     QString error;
+    testMuc_.StartUp(error);
     if (muc_.StartUp(error) != MailUC::kConnected)
         SetStatus(error + " ");
+}
+
+void EmailFrame::ShowScopes() {
+    const int pages = CardPageCount(state_);
+    opScope_[1]->setText(QString("The whole card (%1 %2)").arg(pages).arg(pages == 1 ? "page" : "pages"));
+    // A card of several pages goes whole unless the user says otherwise.
+    opScope_[pages > 1 ? 1 : 0]->setChecked(true);
+}
+
+MailScope EmailFrame::Scope() const {
+    return opScope_[1]->isChecked() ? MailScope::WholeCard : MailScope::ThisPage;
+}
+
+void EmailFrame::ShowServerTrust() {
+    ckUnencrypted_->setChecked(trust_.AllowsUnencryptedPassword(tMail_[Server]->text()));
+}
+
+void EmailFrame::FillFromProvider(const QString& address) {
+    const MailProvider* provider = MailProviderFor(address.trimmed());
+    labPassword_->setText(provider ? PasswordAdvice(*provider) : QString());
+    if (!provider || !IsEmailAddress(address.trimmed()))
+        return;
+    tMail_[Server]->setText(ServerText(*provider));
+    // These providers know their users by the whole address.
+    tMail_[UserName]->setText(address.trimmed());
 }
 
 void EmailFrame::SetStatus(const QString& text) {
@@ -147,8 +225,14 @@ void EmailFrame::Click(int index) {
     case 1:
         Close();
         break;
-    default:
+    case 2:
         SaveCopy();
+        break;
+    case 3:
+        SendTest();
+        break;
+    default:
+        ShowSentMail();
         break;
     }
     busy_ = false;
@@ -168,20 +252,13 @@ void EmailFrame::Send() {
         return;
     }
     SetStatus(" Preparing to send email...");
-    muc_.SetFromEmail(from);
     muc_.SetToEmail(to);
-    muc_.SetServer(server);
     // A name goes as the box shows it: an emptied box sends no name.
     muc_.SetToName(tMail_[ToName]->text().trimmed());
-    muc_.SetFromName(tMail_[FromName]->text().trimmed());
-    // Any other emptied box keeps what the control was given before.
-    const std::pair<Field, void (MailUC::*)(const QString&)> optional[] = {
-        {Subject, &MailUC::SetSubject}, {UserName, &MailUC::SetUserName}, {Password, &MailUC::SetPassword}};
-    for (const auto& [field, setter] : optional) {
-        const QString text = tMail_[field]->text().trimmed();
-        if (!text.isEmpty())
-            (muc_.*setter)(text);
-    }
+    // An emptied subject keeps what the control was given before.
+    if (const QString subject = tMail_[Subject]->text().trimmed(); !subject.isEmpty())
+        muc_.SetSubject(subject);
+    TakeAccount(muc_);
     if (!saveCurrentPage_())
         return;
     const QString prepared = PrepareCurrentPage();
@@ -189,10 +266,49 @@ void EmailFrame::Send() {
         SetStatus(prepared + " ");
         return;
     }
+    StartSending(muc_);
+}
+
+void EmailFrame::TakeAccount(MailUC& muc) {
+    const QString server = tMail_[Server]->text().trimmed();
+    muc.SetFromEmail(comboMail_[From]->currentText().trimmed());
+    muc.SetServer(server);
+    muc.SetFromName(tMail_[FromName]->text().trimmed());
+    // An emptied login box keeps what the control was given before.
+    const std::pair<Field, void (MailUC::*)(const QString&)> optional[] = {{UserName, &MailUC::SetUserName},
+                                                                           {Password, &MailUC::SetPassword}};
+    for (const auto& [field, setter] : optional) {
+        const QString text = tMail_[field]->text().trimmed();
+        if (!text.isEmpty())
+            (muc.*setter)(text);
+    }
+    muc.SetAllowUnencryptedPassword(trust_.AllowsUnencryptedPassword(server));
+    muc.SetPinnedCertificate(trust_.PinnedCertificate(server));
+}
+
+void EmailFrame::StartSending(MailUC& muc) {
     SetStatus(" Sending email...");
     QString error;
-    if (muc_.ConnectAndSend(error) != MailUC::kConnected)
+    if (muc.ConnectAndSend(error) != MailUC::kConnected)
         SetStatus(error + " ");
+}
+
+void EmailFrame::SendTest() {
+    if (!testMuc_.IsOnline()) {
+        dialogs_.MessageBox(Text(152), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    const QString from = comboMail_[From]->currentText().trimmed();
+    if (!IsEmailAddress(from) || tMail_[Server]->text().trimmed().isEmpty()) {
+        dialogs_.MessageBox(Text(168), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    TakeAccount(testMuc_);
+    testMuc_.SetToEmail(from);
+    testMuc_.SetToName(tMail_[FromName]->text().trimmed());
+    testMuc_.SetSubject(kTestSubject);
+    testMuc_.PrepareEmail("<HTML><BODY><P>" + kTestLine.toUtf8() + "</P></BODY></HTML>", {}, kTestLine);
+    StartSending(testMuc_);
 }
 
 QString EmailFrame::PrepareCurrentPage() {
@@ -209,28 +325,52 @@ QString EmailFrame::ArrivalLine() const {
 }
 
 QString EmailFrame::PrepareCurrentPage(MailUC& muc) const {
-    if (!FileExists(state_.CurrentPageFile))
-        return "Error. Current page file not found.";
-    const RepairedPage page = FixPictureRefs(state_.CurrentPageFile);
-    if (page.html.isEmpty())
-        return "Error. Unable to read current page file.";
-    QStringList paths;
-    for (const QString& name : page.pictures)
-        paths.append(state_.ProjectFolder + "/" + name);
-    muc.PrepareEmail(page.html, paths.join('*'));
-    return {};
+    return PrepareCardMail(state_, Scope(), muc);
 }
 
-void EmailFrame::SendComplete(bool success, const QString& message) {
+void EmailFrame::SendComplete(MailUC& muc, Kind kind, bool success, const QString& message) {
     if (success) {
-        SetStatus(" Email sent.");
-        if (window()->isVisible())
-            SaveEmailFields();
-    } else {
+        SetStatus(kind == Kind::Test ? " Test message sent to " + muc.ToEmail() + "." : " Email sent.");
+        Record(muc);
+        if (window()->isVisible()) {
+            if (kind == Kind::Card)
+                SaveEmailFields();
+            else
+                SaveAccount();
+        }
+    } else if (!TrustAndResend(muc)) {
         SetStatus(message + " ");
     }
     if (muc_.EmailAvailable())
         bEmail_[2]->setEnabled(true);
+}
+
+bool EmailFrame::TrustAndResend(MailUC& muc) {
+    const QSslCertificate certificate = muc.UnverifiedCertificate();
+    if (certificate.isNull())
+        return false;
+    const bool changed = !trust_.PinnedCertificate(muc.Server()).isEmpty();
+    if (dialogs_.MessageBox(CertificateQuestion(muc.Server(), certificate, changed), MessageButtons::YesNo,
+                            MessageIcon::Warning, "Certificate") != MessageAnswer::Yes)
+        return false;
+    trust_.Pin(muc.Server(), certificate);
+    store_.RestrictToOwner();
+    muc.SetPinnedCertificate(trust_.PinnedCertificate(muc.Server()));
+    StartSending(muc);
+    return true;
+}
+
+void EmailFrame::Record(const MailUC& muc) {
+    const SentMail mail{QDateTime::currentDateTimeUtc(), {muc.ToEmail()}, muc.Subject(), muc.SentSize()};
+    if (!SentRecord(SentRecord::FileIn(state_.ProgramFolder)).Add(mail))
+        SetStatus(tStat_->text() + " (The record of sent mail could not be written.)");
+}
+
+void EmailFrame::ShowSentMail() {
+    const QString text = SentRecord(SentRecord::FileIn(state_.ProgramFolder)).Text(kSentMailShown);
+    dialogs_.MessageBox(text.isEmpty() ? "Nothing has been sent from this program yet."
+                                       : "Sent mail, the newest first:\n\n" + text,
+                        MessageButtons::Ok, MessageIcon::Information, "Sent Mail");
 }
 
 void EmailFrame::ReplaceItems(QComboBox* box, const QStringList& items) {
@@ -257,6 +397,10 @@ void EmailFrame::SaveEmailFields() {
     // The next send from this window starts from these lists, so no recipient of this one is forgotten.
     ReplaceItems(comboMail_[To], recipients);
     ReplaceItems(comboMail_[From], senders);
+    SaveAccount();
+}
+
+void EmailFrame::SaveAccount() {
     const std::pair<Field, const char*> kept[] = {
         {FromName, "DefName"}, {Server, "DefServ"}, {UserName, "DefUser"}};
     for (const auto& [field, key] : kept) {
@@ -292,5 +436,6 @@ void EmailFrame::SaveCopy() {
 void EmailFrame::Close() {
     bEmail_[2]->setEnabled(false);
     muc_.CloseDown();
+    testMuc_.CloseDown();
     emit closeRequested();
 }

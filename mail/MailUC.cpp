@@ -4,10 +4,12 @@
 #include "NumberedTexts.h"
 #include "PictureReference.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QMimeDatabase>
 #include <QNetworkInformation>
 #include <QNetworkProxyFactory>
 #include <QSslConfiguration>
@@ -20,6 +22,10 @@ const QByteArray kBreak = "\r\n";
 const QByteArray kBoundaryA = "PLS2_A_3435FE2_6617A_AA";
 const QByteArray kBoundaryB = "PLS2_B_3435FE2_6617B_BB";
 constexpr quint16 kSmtpPort = 25;
+const QString kUnprotectedPassword =
+    "This server does not protect your password: it offers no encryption (STARTTLS), so anyone on the way "
+    "could read it. Nothing was sent. Use the server's encrypted port (often 465 or 587), or tick \"Allow "
+    "sending my password unencrypted to this server\" if you trust every network between you and it.";
 
 QString Text(int id) {
     const std::string_view text = NumberedText(id);
@@ -87,45 +93,45 @@ MailUC::~MailUC() {
 
 // ---- The message ----
 
-void MailUC::PrepareEmail(const QByteArray& html, const QString& picturePaths) {
-    emailAvailable_ = false;
+void MailUC::PrepareEmail(const QByteArray& html, const QString& picturePaths, const QString& text) {
     QByteArray cidBody = CidReferences(html);
-    pictureParts_ = {QByteArray()};
+    QList<Picture> pictures;
+    QStringList seen;
     const QString paths = picturePaths.trimmed();
     if (!paths.isEmpty()) {
         for (const QString& each : paths.split('*')) {
             const QString path = each.trimmed();
-            if (QFileInfo(path).isFile())
-                pictureParts_.append(MakePicturePart(path, cidBody));
+            if (!QFileInfo(path).isFile() || seen.contains(path))
+                continue;
+            seen.append(path);
+            const QByteArray id = NewUniqueId();
+            // The page names the picture by its address, as its HTML writes it.
+            const QByteArray key =
+                "cid:" + AttributeText(PictureReferenceOf(QFileInfo(path).fileName())).toUtf8();
+            cidBody = ReplaceEveryNoCase(cidBody, key, "cid:" + id);
+            pictures.append({path, id});
         }
     }
-    // Wrapped only now, so that no identifier is cut by a line break and no line grows past 76 characters.
-    htmlBody_ = WrapBodyLines(EscapeBody(cidBody));
+    PrepareMessage(cidBody, pictures, text);
 }
 
-QByteArray MailUC::MakePicturePart(const QString& path, QByteArray& cidBody) {
+void MailUC::PrepareMessage(const QByteArray& cidHtml, const QList<Picture>& pictures, const QString& text) {
+    emailAvailable_ = false;
+    pictureParts_ = {QByteArray()};
+    for (const Picture& picture : pictures)
+        pictureParts_.append(MakePicturePart(picture.path, picture.id));
+    // Wrapped only now, so that no identifier is cut by a line break and no line grows past 76 characters.
+    htmlBody_ = WrapBodyLines(EscapeBody(CrLfLineBreaks(cidHtml.trimmed())));
+    plainBody_ = text.trimmed().isEmpty() ? PlainTextBody() : EncodeTextBody(text);
+}
+
+QByteArray MailUC::MakePicturePart(const QString& path, const QByteArray& id) {
     const QString fileName = QFileInfo(path).fileName();
-    const QByteArray name = fileName.toUtf8();
-    const QString tail = fileName.right(3);
-    const QByteArray subtype = tail.compare("PEG", Qt::CaseInsensitive) == 0 ? "jpg" : tail.toUtf8();
-    QByteArray id = NewUniqueId();
-    if (id.isEmpty()) {
-        id = name;
-    } else {
-        const QByteArray upperBody = cidBody.toUpper();
-        // The page names the picture by its address, as its HTML writes it.
-        const QByteArray key = "CID:" + AttributeText(PictureReferenceOf(fileName)).toUtf8().toUpper();
-        QByteArray out;
-        qsizetype from = 0;
-        for (qsizetype at = upperBody.indexOf(key); at >= 0; at = upperBody.indexOf(key, from)) {
-            out += cidBody.mid(from, at - from) + "cid:" + id;
-            from = at + key.size();
-        }
-        cidBody = out + cidBody.mid(from);
-    }
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    return "--" + kBoundaryA + kBreak + "Content-Type: image/" + subtype + ";" + kBreak + "\tName=\"" +
+    // The registered type (RFC 2046 4.2: image/jpeg, never image/JPG), from the name and the bytes.
+    const QByteArray type = QMimeDatabase().mimeTypeForFileNameAndData(fileName, bytes).name().toUtf8();
+    return "--" + kBoundaryA + kBreak + "Content-Type: " + type + ";" + kBreak + "\tName=\"" +
            HeaderText(fileName) + "\"" + kBreak + "Content-Transfer-Encoding: base64" + kBreak +
            "Content-ID: <" + id + ">" + kBreak + kBreak + Base64Encode(bytes, Base64Wrap::Yes) + kBreak +
            kBreak;
@@ -155,7 +161,7 @@ QByteArray MailUC::BuildMessageText(Rendering rendering) const {
                 kBreak;
         text += "--" + kBoundaryA + kBreak + "Content-Type: multipart/alternative;" + kBreak +
                 "\tboundary=\"" + kBoundaryB + "\"" + kBreak + kBreak;
-        text += TextPart(kBoundaryB, "plain", PlainTextBody());
+        text += TextPart(kBoundaryB, "plain", plainBody_);
         text += TextPart(kBoundaryB, "html", htmlBody_ + kBreak + kBreak);
         text += "--" + kBoundaryB + "--" + kBreak + kBreak;
         for (const QByteArray& part : pictureParts_)
@@ -164,13 +170,18 @@ QByteArray MailUC::BuildMessageText(Rendering rendering) const {
     } else {
         text += "Content-Type: multipart/alternative;" + kBreak + "\tboundary=\"" + kBoundaryA + "\"" +
                 kBreak + "X-Mailer: Pageloft Studio v. 2" + kBreak + kBreak;
-        text += TextPart(kBoundaryA, "plain", PlainTextBody());
+        text += TextPart(kBoundaryA, "plain", plainBody_);
         text += TextPart(kBoundaryA, "html", htmlBody_ + kBreak + kBreak);
         text += "--" + kBoundaryA + "--" + kBreak;
     }
     if (smtp && pictures)
         text += kBreak;
     return text;
+}
+
+QString MailUC::ServerKey(const QString& server) {
+    const ServerAddress address = ParseServer(server.trimmed());
+    return address.host.toLower() + ":" + QString::number(address.port);
 }
 
 // ---- Login data ----
@@ -309,6 +320,7 @@ int MailUC::ConnectAndSend(QString& errorText) {
     emailAvailable_ = true;
     sizeLimit_ = 0;
     sslErrors_.clear();
+    unverified_ = QSslCertificate();
 
     socket_ = new QSslSocket(this);
     socket_->setProxy(QNetworkProxy::NoProxy);
@@ -322,8 +334,7 @@ int MailUC::ConnectAndSend(QString& errorText) {
     connect(socket_, &QSslSocket::readyRead, this, &MailUC::ReadReplies);
     connect(socket_, &QSslSocket::bytesWritten, this, [this] { timer_.start(); });
     connect(socket_, &QSslSocket::errorOccurred, this, &MailUC::SocketError);
-    connect(socket_, &QSslSocket::sslErrors, this,
-            [this](const QList<QSslError>& errors) { sslErrors_ = errors; });
+    connect(socket_, &QSslSocket::sslErrors, this, &MailUC::CertificateErrors);
     connect(socket_, &QSslSocket::encrypted, this, [this] {
         if (state_ != StartTls)
             return;
@@ -354,6 +365,20 @@ int MailUC::ConnectAndSend(QString& errorText) {
     return kConnected;
 }
 
+void MailUC::CertificateErrors(const QList<QSslError>& errors) {
+    QSslCertificate certificate = socket_->peerCertificate();
+    if (certificate.isNull() && !errors.isEmpty())
+        certificate = errors.first().certificate();
+    // The user's word for exactly this certificate stands in for an authority's; any other stops here.
+    if (!pinned_.isEmpty() && !certificate.isNull() &&
+        certificate.digest(QCryptographicHash::Sha256) == pinned_) {
+        socket_->ignoreSslErrors(errors);
+        return;
+    }
+    sslErrors_ = errors;
+    unverified_ = certificate;
+}
+
 void MailUC::SocketError() {
     if (!socket_)
         return;
@@ -363,7 +388,7 @@ void MailUC::SocketError() {
     } else if (error == QAbstractSocket::SslHandshakeFailedError) {
         const QString reason =
             sslErrors_.isEmpty() ? socket_->errorString() : sslErrors_.first().errorString();
-        EndDialogue(false, "The server's certificate is not valid; nothing was sent. " + reason);
+        EndDialogue(false, "The server's certificate cannot be verified; nothing was sent. " + reason);
     } else if (!connected_) {
         EndDialogue(false, Text(163) + QString::number(ErrorNumber(error)));
     } else if (error == QAbstractSocket::RemoteHostClosedError) {
@@ -468,7 +493,11 @@ void MailUC::Reply(int code, const QByteArray& block) {
         break;
     case Data:
         state_ = MessageSent;
-        socket_->write(DotStuffed(BuildMessageText(Rendering::Smtp)) + "." + kBreak);
+        {
+            const QByteArray message = BuildMessageText(Rendering::Smtp);
+            sentSize_ = message.size();
+            socket_->write(DotStuffed(message) + "." + kBreak);
+        }
         timer_.start();
         break;
     case MessageSent:
@@ -500,6 +529,12 @@ void MailUC::ReplyToEhlo() {
     }
     if (!ContainsNoCase(replyText_, "AUTH")) {
         SendMailFrom();
+        return;
+    }
+    // Without TLS the login is readable by anyone on the way, and a server's missing STARTTLS may be
+    // someone on the way who struck it out.
+    if (!socket_->isEncrypted() && !allowUnencrypted_) {
+        EndDialogue(false, kUnprotectedPassword);
         return;
     }
     if (password_.isEmpty()) {

@@ -25,20 +25,37 @@ public:
 
     enum class Rendering { Smtp, EmlFile };
 
+    // A picture of the message and the identifier that its HTML refers to it by ("cid:" + id).
+    struct Picture {
+        QString path;
+        QByteArray id;
+    };
+
     explicit MailUC(QObject* parent = nullptr);
     ~MailUC() override;
 
-    // The message. `html` is the page with bare picture names, `picturePaths` the full paths of its pictures
-    // joined with "*"; paths that name no file are skipped.
-    void PrepareEmail(const QByteArray& html, const QString& picturePaths);
+    // The message of one page. `html` is the page with bare picture names, `picturePaths` the full paths of
+    // its pictures joined with "*"; paths that name no file are skipped, a path named twice goes once. `text`
+    // is the plain-text part; without it the part holds the fixed lines for readers without HTML.
+    void PrepareEmail(const QByteArray& html, const QString& picturePaths, const QString& text = {});
+    // The message of HTML that already refers to its pictures by their identifiers.
+    void PrepareMessage(const QByteArray& cidHtml, const QList<Picture>& pictures, const QString& text);
     bool EmailAvailable() const { return emailAvailable_; }
     // The .eml text of the message, or "" while no send has passed its checks.
     QByteArray EmailFileText() const;
     // The message as written to a file or sent (before the SMTP dot-stuffing).
     QByteArray BuildMessageText(Rendering rendering) const;
     QByteArray HtmlBody() const { return htmlBody_; }
+    // The plain-text part as it goes out (quoted-printable).
+    QByteArray PlainBody() const { return plainBody_; }
     // Element 0 is always empty.
     const QList<QByteArray>& PictureParts() const { return pictureParts_; }
+
+    QString ToEmail() const { return toEmail_; }
+    QString Subject() const { return subject_; }
+    QString Server() const { return server_; }
+    // The size of the last message handed to the server, in bytes.
+    qint64 SentSize() const { return sentSize_; }
 
     void SetFromName(const QString& text) { fromName_ = text.trimmed(); }
     void SetFromEmail(const QString& text) { fromEmail_ = text.trimmed(); }
@@ -58,6 +75,9 @@ public:
     QString DefServer() const { return {}; }
     QString DefFrom() const { return {}; }
 
+    // "host:port" of a server text, the host in lower case: what the user's trust is kept under.
+    static QString ServerKey(const QString& server);
+
     int StartUp(QString& errorText);
     void CloseDown();
     // kConnected when the dialogue has begun, else the id of the numbered text put into `errorText`.
@@ -71,6 +91,14 @@ public:
     // For tests and for users with their own certificate authority: certificates trusted besides the
     // system's.
     void AddTrustedCertificates(const QList<QSslCertificate>& certificates);
+    // A server that offers no STARTTLS on a connection without TLS never gets the password unless this is
+    // set.
+    void SetAllowUnencryptedPassword(bool allow) { allowUnencrypted_ = allow; }
+    // The SHA-256 digest of a certificate that the user trusts for this server though nobody vouches for it;
+    // empty for none. Any other certificate that cannot be verified stops the send before anything is sent.
+    void SetPinnedCertificate(const QByteArray& sha256) { pinned_ = sha256; }
+    // The certificate that stopped the last send because it could not be verified; null when none did.
+    QSslCertificate UnverifiedCertificate() const { return unverified_; }
     // The port that is TLS from the start: 465, or a test server's own.
     void SetImplicitTlsPort(quint16 port) { implicitTlsPort_ = port; }
     // The longest wait for the connection, a reply or a write.
@@ -96,7 +124,7 @@ private:
         Quit = 10
     };
 
-    QByteArray MakePicturePart(const QString& path, QByteArray& cidBody);
+    static QByteArray MakePicturePart(const QString& path, const QByteArray& id);
     int CheckInput() const;
     void ComputeLogin();
     void Send(const QByteArray& line);
@@ -105,6 +133,7 @@ private:
     void ReplyToEhlo();
     void SendMailFrom();
     void SocketError();
+    void CertificateErrors(const QList<QSslError>& errors);
     void EndDialogue(bool success, const QString& message);
     QString LoginName() const;
     QByteArray GreetingName() const;
@@ -112,6 +141,7 @@ private:
     QString fromName_, fromEmail_, toName_, toEmail_, subject_, server_, userName_, password_;
     QByteArray userBase64_, passwordBase64_, plainLogin_;
     QByteArray htmlBody_;
+    QByteArray plainBody_;
     QList<QByteArray> pictureParts_{QByteArray()};
     bool emailAvailable_ = false;
 
@@ -123,8 +153,12 @@ private:
     QByteArray replyLines_; // the lines of the reply being received
     QByteArray replyText_;  // every reply since the greeting was accepted
     qint64 sizeLimit_ = 0;  // SIZE declared by the server (RFC 1870); 0 when none
+    qint64 sentSize_ = 0;
     QList<QSslError> sslErrors_;
     QList<QSslCertificate> trusted_;
+    bool allowUnencrypted_ = false;
+    QByteArray pinned_;
+    QSslCertificate unverified_;
     quint16 implicitTlsPort_ = 465;
     QTimer timer_;
     std::function<bool()> onlineProbe_;

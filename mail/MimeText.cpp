@@ -3,6 +3,7 @@
 #include "NumberedTexts.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QUuid>
 #include <algorithm>
 
@@ -28,6 +29,20 @@ QByteArray ReplaceNoCase(const QByteArray& text, const QByteArray& key, const QB
     return out + text.mid(from);
 }
 
+// How much of a full window a soft break may take without splitting an escape or a line break.
+qsizetype HardCut(const QByteArray& chunk) {
+    qsizetype cut = chunk.size();
+    if (chunk[cut - 1] == '=')
+        cut -= 1;
+    else if (chunk[cut - 2] == '=')
+        cut -= 2;
+    if (chunk[cut - 1] == '\r')
+        cut -= 1;
+    return cut;
+}
+
+} // namespace
+
 QByteArray CrLfLineBreaks(const QByteArray& text) {
     QByteArray out;
     out.reserve(text.size() + text.size() / 32);
@@ -44,19 +59,9 @@ QByteArray CrLfLineBreaks(const QByteArray& text) {
     return out;
 }
 
-// How much of a full window a soft break may take without splitting an escape or a line break.
-qsizetype HardCut(const QByteArray& chunk) {
-    qsizetype cut = chunk.size();
-    if (chunk[cut - 1] == '=')
-        cut -= 1;
-    else if (chunk[cut - 2] == '=')
-        cut -= 2;
-    if (chunk[cut - 1] == '\r')
-        cut -= 1;
-    return cut;
+QByteArray ReplaceEveryNoCase(const QByteArray& text, const QByteArray& key, const QByteArray& replacement) {
+    return ReplaceNoCase(text, key, replacement, true);
 }
-
-} // namespace
 
 QByteArray Base64Encode(const QByteArray& source, Base64Wrap wrap) {
     const QByteArray encoded = source.toBase64();
@@ -130,6 +135,16 @@ QByteArray PlainTextBody() {
     for (int id : {165, 166, 167})
         out += QByteArray(NumberedText(id).data(), qsizetype(NumberedText(id).size())) + kBreak;
     return out + kBreak;
+}
+
+QByteArray EncodeTextBody(const QString& text) {
+    // RFC 2045 6.7 (3): a blank at the end of a line would be lost on the way.
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) {
+        while (line.endsWith(' ') || line.endsWith('\t') || line.endsWith('\r'))
+            line.chop(1);
+    }
+    return WrapBodyLines(EscapeBody(CrLfLineBreaks(lines.join('\n').toUtf8()))) + kBreak + kBreak;
 }
 
 QByteArray DateHeader(const QDateTime& when) {

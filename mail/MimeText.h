@@ -30,6 +30,13 @@ QByteArray EncodeHtmlBody(const QByteArray& html);
 
 // The fixed text/plain part for mail readers without HTML, ending with an empty line.
 QByteArray PlainTextBody();
+// A text/plain part of `text`: UTF-8, line breaks as CR LF, quoted-printable, ending with an empty line.
+QByteArray EncodeTextBody(const QString& text);
+
+// Every line break (CR, LF or CR LF) as CR LF.
+QByteArray CrLfLineBreaks(const QByteArray& text);
+// Every `key` in `text`, found without regard to ASCII case, replaced.
+QByteArray ReplaceEveryNoCase(const QByteArray& text, const QByteArray& key, const QByteArray& replacement);
 
 // "Date: " and the time in the RFC 1123 form, always in English.
 QByteArray DateHeader(const QDateTime& when = QDateTime::currentDateTimeUtc());

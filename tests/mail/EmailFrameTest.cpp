@@ -6,7 +6,9 @@
 #include "NumberedTexts.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedSmtpServer.h"
+#include "SentRecord.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -23,6 +26,11 @@ namespace {
 
 QString Text(int id) {
     return QString::fromUtf8(NumberedText(id).data(), qsizetype(NumberedText(id).size()));
+}
+
+// Quoted-printable lines joined again at their soft breaks.
+QByteArray Unfolded(QByteArray text) {
+    return text.replace("=\r\n", "");
 }
 
 // The e-mail frame in a shown window over a project folder with one page, with scripted dialogs and a
@@ -326,6 +334,132 @@ TEST_F(EmailWindow, SaveCopyOnAFullDiskSaysSoAndKeepsTheOldFile) {
               ("The email could not be saved as " + eml + ".").toStdString());
     EXPECT_EQ(ReadWholeFile(eml).text, "keep me");
     EXPECT_EQ(QDir(dir_.path()).entryList({"old.eml*"}, QDir::Files | QDir::Hidden), QStringList{"old.eml"});
+}
+
+struct ScopeCase {
+    const char* name;
+    int pages;
+    QString wholeCard; // the second choice's caption
+    int chosen;        // 0 this page, 1 the whole card
+};
+
+class EmailScope : public EmailWindow, public testing::WithParamInterface<ScopeCase> {};
+
+TEST_P(EmailScope, TheWholeCardIsChosenWhenItHasSeveralPages) {
+    for (int number = 2; number <= GetParam().pages; ++number)
+        ASSERT_TRUE(
+            WriteTextFile(state_.ProjectFolder + QString("/Page%1.html").arg(number), "<BODY>more</BODY>"));
+    frame_->Open();
+    EXPECT_EQ(frame_->OpScope(0)->text(), "This page");
+    EXPECT_EQ(frame_->OpScope(1)->text(), GetParam().wholeCard);
+    EXPECT_TRUE(frame_->OpScope(GetParam().chosen)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EmailScope,
+                         testing::Values(ScopeCase{"OnePage", 1, "The whole card (1 page)", 0},
+                                         ScopeCase{"ThreePages", 3, "The whole card (3 pages)", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EmailWindow, SendMailsTheChosenPagesAndSaveCopyWritesTheSame) {
+    ASSERT_TRUE(WriteTextFile(state_.ProjectFolder + "/Page2.html", "<HTML><BODY>Second page</BODY></HTML>"));
+    frame_->Open();
+    ScriptedSmtpServer whole({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(whole.port()));
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    for (const QByteArray& text : {QByteArray("Gr=C3=BC=C3=9Fe =F0=9F=8E=82"), QByteArray("Second page")})
+        EXPECT_EQ(Unfolded(whole.message()).count(text), 2) << "HTML and text part: " << text.toStdString();
+    const QString eml = dir_.filePath("card.eml");
+    dialogs_.Answer(eml);
+    frame_->bEmail(2)->click();
+    EXPECT_EQ(Unfolded(ReadWholeFile(eml).text).count("Second page"), 2);
+
+    ScriptedSmtpServer one({});
+    frame_->TMail(2)->setText(QString("127.0.0.1:%1").arg(one.port()));
+    frame_->OpScope(0)->click();
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_EQ(Unfolded(one.message()).count("Gr=C3=BC=C3=9Fe"), 2);
+    EXPECT_FALSE(Unfolded(one.message()).contains("Second page"));
+}
+
+TEST_F(EmailWindow, TheSendersProviderFillsTheServer) {
+    frame_->TMail(2)->setText("mail.example.org");
+    QTest::keyClicks(frame_->ComboMail(1)->lineEdit(), "anna@gmail.com");
+    EXPECT_EQ(frame_->TMail(2)->text(), "smtp.gmail.com:587");
+    EXPECT_EQ(frame_->TMail(4)->text(), "anna@gmail.com");
+    EXPECT_TRUE(frame_->LabPassword()->text().contains("app password"))
+        << frame_->LabPassword()->text().toStdString();
+    EXPECT_TRUE(frame_->LabPassword()->text().contains("https://myaccount.google.com/apppasswords"));
+
+    // Another domain leaves the fields as they are.
+    frame_->TMail(2)->setText("mail.example.org");
+    frame_->TMail(4)->setText("anna");
+    frame_->ComboMail(1)->lineEdit()->clear();
+    QTest::keyClicks(frame_->ComboMail(1)->lineEdit(), "anna@example.org");
+    EXPECT_EQ(frame_->TMail(2)->text(), "mail.example.org");
+    EXPECT_EQ(frame_->TMail(4)->text(), "anna");
+    EXPECT_EQ(frame_->LabPassword()->text(), "");
+}
+
+TEST_F(EmailWindow, AStoredAccountIsNotReplacedWhenTheWindowOpens) {
+    store_.write(SettingsStore::kSettings, "DefEmail", "anna@gmail.com");
+    store_.write(SettingsStore::kSettings, "DefServ", "smtp-relay.example.org");
+    frame_->Open();
+    EXPECT_EQ(frame_->TMail(2)->text(), "smtp-relay.example.org");
+    EXPECT_TRUE(frame_->LabPassword()->text().contains("app password"));
+}
+
+TEST_F(EmailWindow, ThePasswordGoesUnencryptedOnlyToATickedServer) {
+    ScriptedSmtpServer::Script script;
+    script.ehloReply = "250-test.local\r\n250-AUTH LOGIN\r\n250 HELP\r\n";
+    ScriptedSmtpServer refused(script);
+    const QString server = QString("127.0.0.1:%1").arg(refused.port());
+    Fill("ben@example.org", "anna@example.org", server);
+    frame_->TMail(5)->setText("secret");
+    EXPECT_FALSE(frame_->CkUnencrypted()->isChecked());
+    EXPECT_TRUE(SendAndWait().startsWith("This server does not protect your password"));
+    EXPECT_FALSE(refused.commands().join('\n').contains("AUTH"));
+
+    frame_->CkUnencrypted()->click();
+    ScriptedSmtpServer ticked(script);
+    const QString tickedServer = QString("127.0.0.1:%1").arg(ticked.port());
+    // The tick belongs to the server it was given for.
+    frame_->TMail(2)->setText(tickedServer);
+    EXPECT_FALSE(frame_->CkUnencrypted()->isChecked());
+    frame_->CkUnencrypted()->click();
+    frame_->TMail(2)->setText(server);
+    EXPECT_TRUE(frame_->CkUnencrypted()->isChecked());
+    frame_->TMail(2)->setText(tickedServer);
+    EXPECT_TRUE(frame_->CkUnencrypted()->isChecked());
+    EXPECT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_TRUE(ticked.commands().contains("AUTH LOGIN"));
+    EXPECT_EQ(store_.read("settings/UnencryptedPasswordServers", MailUC::ServerKey(tickedServer), {}), "1");
+}
+
+TEST_F(EmailWindow, ATestGoesToTheSenderAndEverySendIsRecorded) {
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    frame_->bEmail(3)->click();
+    QSignalSpy ended(&frame_->TestMUC(), &MailUC::OnSendComplete);
+    ASSERT_TRUE(ended.wait(20'000));
+    EXPECT_EQ(frame_->TStat()->text(), " Test message sent to anna@example.org.");
+    EXPECT_TRUE(server.commands().contains("RCPT TO: <anna@example.org>"));
+    EXPECT_TRUE(server.message().contains("This is a test message from Pageloft Studio"));
+    EXPECT_EQ(Setting("To10"), "<none>") << "the sender is no recipient to remember";
+    EXPECT_EQ(Setting("DefServ"), QString("127.0.0.1:%1").arg(server.port()));
+
+    ScriptedSmtpServer second({});
+    frame_->TMail(2)->setText(QString("127.0.0.1:%1").arg(second.port()));
+    frame_->TMail(3)->setText("Für Ana");
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    frame_->bEmail(4)->click();
+    const QString shown = dialogs_.askedTexts().last();
+    const QStringList lines = shown.split('\n');
+    ASSERT_EQ(lines.size(), 4) << shown.toStdString();
+    EXPECT_TRUE(lines[2].contains("to ben@example.org") && lines[2].contains("\"Für Ana\""))
+        << shown.toStdString();
+    EXPECT_TRUE(lines[3].contains("to anna@example.org") &&
+                lines[3].contains("Pageloft Studio test message"));
+    EXPECT_EQ(SentRecord(SentRecord::FileIn(state_.ProgramFolder)).Entries().size(), 2);
 }
 
 TEST_F(EmailWindow, ServerFailureShowsItsTextAndCloseHides) {

@@ -139,30 +139,80 @@ TEST(MimeMessage, MissingPictureKeepsItsNameAsReference) {
     EXPECT_EQ(mail.HtmlBody(), "<IMG SRC=3D\"cid:gone.gif\">");
 }
 
-struct SubtypeCase {
+struct PictureTypeCase {
     const char* name;
     QString file;
     QByteArray type;
 };
 
-class PictureType : public testing::TestWithParam<SubtypeCase> {};
+class PictureType : public testing::TestWithParam<PictureTypeCase> {};
 
-TEST_P(PictureType, ComesFromTheNameEnd) {
+// RFC 2046 4.2 and the IANA registry: image/jpeg, never image/jpg or image/JPG.
+TEST_P(PictureType, IsTheRegisteredType) {
     QTemporaryDir dir;
     MailUC mail;
     Fill(mail);
     mail.PrepareEmail("<IMG SRC=\"" + GetParam().file.toUtf8() + "\">", WriteFile(dir, GetParam().file, "x"));
     ASSERT_EQ(mail.PictureParts().size(), 2);
-    EXPECT_TRUE(mail.PictureParts()[1].contains("Content-Type: image/" + GetParam().type + ";\r\n\tName=\"" +
+    EXPECT_TRUE(mail.PictureParts()[1].contains("Content-Type: " + GetParam().type + ";\r\n\tName=\"" +
                                                 GetParam().file.toUtf8() + "\"\r\n"))
         << mail.PictureParts()[1].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PictureType,
-                         testing::Values(SubtypeCase{"JpegAnyCaseIsJpg", "photo.JPEG", "jpg"},
-                                         SubtypeCase{"PngKeepsItsCase", "logo.PNG", "PNG"},
-                                         SubtypeCase{"GifAsIs", "a.gif", "gif"}),
-                         [](const testing::TestParamInfo<SubtypeCase>& info) { return info.param.name; });
+                         testing::Values(PictureTypeCase{"JpegInUpperCase", "photo.JPEG", "image/jpeg"},
+                                         PictureTypeCase{"JpgInUpperCase", "photo.JPG", "image/jpeg"},
+                                         PictureTypeCase{"PngInUpperCase", "logo.PNG", "image/png"},
+                                         PictureTypeCase{"Gif", "a.gif", "image/gif"},
+                                         PictureTypeCase{"Bmp", "scan.bmp", "image/bmp"}),
+                         [](const testing::TestParamInfo<PictureTypeCase>& info) { return info.param.name; });
+
+TEST(MimeMessage, APictureNamedTwiceGoesOnce) {
+    QTemporaryDir dir;
+    const QString rose = WriteFile(dir, "rose.jpg", "jpeg bytes");
+    MailUC mail;
+    Fill(mail);
+    mail.PrepareEmail(R"(<IMG SRC="rose.jpg"><IMG SRC="rose.jpg">)", rose + "*" + rose);
+    ASSERT_EQ(mail.PictureParts().size(), 2);
+    const QString body = QString::fromLatin1(mail.HtmlBody()).remove("=\r\n");
+    const QRegularExpressionMatch id = QRegularExpression("Content-ID: <(" + kIdPattern + ")>")
+                                           .match(QString::fromLatin1(mail.PictureParts()[1]));
+    ASSERT_TRUE(id.hasMatch());
+    EXPECT_EQ(body.count("cid:" + id.captured(1)), 2) << body.toStdString();
+}
+
+struct TextPartCase {
+    const char* name;
+    QString text;
+    QByteArray part; // as it goes out
+};
+
+class TextPart : public testing::TestWithParam<TextPartCase> {};
+
+TEST_P(TextPart, IsTheCardsTextInUtf8) {
+    MailUC mail;
+    Fill(mail);
+    mail.PrepareEmail("<P>x</P>", {}, GetParam().text);
+    EXPECT_EQ(mail.PlainBody().toStdString(), GetParam().part.toStdString());
+    EXPECT_TRUE(mail.BuildMessageText(MailUC::Rendering::Smtp)
+                    .contains("Content-Type: text/plain;\r\n\tcharset=\"utf-8\"\r\n"
+                              "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+                              GetParam().part + "--PLS2_A_3435FE2_6617A_AA\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TextPart,
+    testing::Values(
+        TextPartCase{"LinesKeptAsCrLf", "Dear Ann,\n\nall the best", "Dear Ann,\r\n\r\nall the best\r\n\r\n"},
+        TextPartCase{"AccentsAndEmojiAreUtf8Escapes", "Grüße 🎂", "Gr=C3=BC=C3=9Fe =F0=9F=8E=82\r\n\r\n"},
+        TextPartCase{"BlanksAtLineEndsGo", "one  \ntwo\t", "one\r\ntwo\r\n\r\n"},
+        TextPartCase{"LongLineBreaksSoftly", QString(40, 'a') + " " + QString(40, 'b'),
+                     QByteArray(40, 'a') + " =\r\n" + QByteArray(40, 'b') + "\r\n\r\n"},
+        TextPartCase{
+            "NoTextGivesTheFixedLines", " \n ",
+            "This is a web greeting message made with Pageloft Studio.\r\nIt may only be viewed as HTML "
+            "email, but your email program\r\ndoes not appear to read HTML format.\r\n\r\n"}),
+    [](const testing::TestParamInfo<TextPartCase>& info) { return info.param.name; });
 
 TEST(MimeText, LowerCaseSrcBecomesUpperCaseCid) {
     EXPECT_EQ(CidReferences("<img src=\"a.gif\">"), "<img SRC=\"cid:a.gif\">");

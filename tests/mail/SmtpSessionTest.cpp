@@ -15,6 +15,8 @@ struct DialogueCase {
     QString message;      // what OnSendComplete reports on failure
     QByteArray sent;      // a command the client must have sent ("" for none)
     QByteArray neverSent; // a command the client must not have sent
+    // These servers offer no STARTTLS: the user allowed the password to go unencrypted to them.
+    bool allowUnencrypted = true;
 };
 
 ScriptedSmtpServer::Script WithEhlo(const QByteArray& reply) {
@@ -59,6 +61,7 @@ TEST_P(SmtpDialogue, EndsAsTheServerAnswers) {
     MailUC mail;
     FillMessage(mail, QString("127.0.0.1:%1").arg(server.port()));
     mail.SetPassword(row.password);
+    mail.SetAllowUnencryptedPassword(row.allowUnencrypted);
     QString error;
     ASSERT_EQ(mail.ConnectAndSend(error), MailUC::kConnected) << error.toStdString();
     const SendEnd end = WaitForSendEnd(mail);
@@ -114,11 +117,59 @@ INSTANTIATE_TEST_SUITE_P(
                      "", ""}),
     [](const testing::TestParamInfo<DialogueCase>& info) { return std::string(info.param.name); });
 
+struct UnprotectedCase {
+    const char* name;
+    QByteArray ehloReply;
+    bool allowed; // the user's tick for this server
+    bool loggedIn;
+};
+
+class UnprotectedServer : public testing::TestWithParam<UnprotectedCase> {};
+
+// Anyone on the way reads a login without TLS, and can strike STARTTLS out of the server's reply.
+TEST_P(UnprotectedServer, GetsNoPasswordUnlessTheUserAllowedIt) {
+    const UnprotectedCase& row = GetParam();
+    ScriptedSmtpServer server(WithEhlo(row.ehloReply));
+    MailUC mail;
+    FillMessage(mail, QString("127.0.0.1:%1").arg(server.port()));
+    mail.SetPassword("secret");
+    mail.SetAllowUnencryptedPassword(row.allowed);
+    QString error;
+    ASSERT_EQ(mail.ConnectAndSend(error), MailUC::kConnected);
+    const SendEnd end = WaitForSendEnd(mail);
+    ASSERT_TRUE(end.finished);
+    const QByteArray commands = server.commands().join('\n');
+    EXPECT_EQ(commands.contains("AUTH"), row.loggedIn) << commands.toStdString();
+    EXPECT_EQ(commands.contains(QByteArray("secret").toBase64()), row.loggedIn) << commands.toStdString();
+    EXPECT_EQ(end.success, row.loggedIn) << end.message.toStdString();
+    if (!row.loggedIn) {
+        EXPECT_TRUE(end.message.startsWith("This server does not protect your password"))
+            << end.message.toStdString();
+        EXPECT_TRUE(server.message().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnprotectedServer,
+    testing::Values(UnprotectedCase{"LoginOfferedWithoutStartTlsStopsBeforeAuth",
+                                    "250-test.local\r\n250-AUTH PLAIN LOGIN\r\n250 HELP\r\n", false, false},
+                    UnprotectedCase{"PlainOnlyWithoutStartTlsStopsBeforeAuth",
+                                    "250-test.local\r\n250-AUTH PLAIN\r\n250 HELP\r\n", false, false},
+                    UnprotectedCase{"TickedServerGetsTheLogin",
+                                    "250-test.local\r\n250-AUTH PLAIN LOGIN\r\n250 HELP\r\n", true, true}),
+    [](const testing::TestParamInfo<UnprotectedCase>& info) { return std::string(info.param.name); });
+
+TEST(SmtpSession, ServerKeyIsHostInLowerCaseAndPort) {
+    EXPECT_EQ(MailUC::ServerKey(" SMTP.Example.org "), "smtp.example.org:25");
+    EXPECT_EQ(MailUC::ServerKey("smtp.gmail.com:587"), "smtp.gmail.com:587");
+}
+
 TEST(SmtpSession, LoginNameIsTheSenderBeforeTheAtWhenNoneIsGiven) {
     ScriptedSmtpServer server(WithEhlo("250-test.local\r\n250-AUTH LOGIN\r\n250 HELP\r\n"));
     MailUC mail;
     FillMessage(mail, QString("127.0.0.1:%1").arg(server.port()));
     mail.SetPassword("pässword");
+    mail.SetAllowUnencryptedPassword(true);
     QString error;
     ASSERT_EQ(mail.ConnectAndSend(error), MailUC::kConnected);
     ASSERT_TRUE(WaitForSendEnd(mail).success);

@@ -1,6 +1,6 @@
 """An SMTP server for the mail tests, on 127.0.0.1 only: aiosmtpd with a login, STARTTLS or implicit TLS.
 
-Prints "PORT <n>" once it listens; writes each message received to <out>/message<N>.eml and each accepted
+Prints "PORT <n>" once it listens (on --port, else on a free one); writes each message received to <out>/message<N>.eml and each accepted
 login to <out>/logins.txt. Runs until it is killed.
 """
 import argparse
@@ -20,6 +20,7 @@ def main():
     parser.add_argument("--key")
     parser.add_argument("--user", default="anna")
     parser.add_argument("--password", default="secret")
+    parser.add_argument("--port", type=int, default=0)
     args = parser.parse_args()
     out = pathlib.Path(args.out)
 
@@ -57,7 +58,7 @@ def main():
 
     loop = asyncio.new_event_loop()
     server = loop.run_until_complete(
-        loop.create_server(factory, host="127.0.0.1", port=0, ssl=context if args.mode == "tls" else None)
+        loop.create_server(factory, host="127.0.0.1", port=args.port, ssl=context if args.mode == "tls" else None)
     )
     print("PORT", server.sockets[0].getsockname()[1], flush=True)
     loop.run_forever()
