@@ -265,8 +265,13 @@ TEST(GiftletTexts, NoneSpeaksOfADriveLetter) {
 // While the Giftlet is made the window answers: the progress bar moves, Cancel is heard, and a cancelled
 // build leaves no file behind, nor an older one changed.
 TEST_F(FOpsGiftlet, CancelDuringTheBuildLeavesNoGiftletFile) {
-    for (int i = 0; i < 40; ++i)
-        WriteTextFile(Project(QString("text%1.txt").arg(i)), QByteArray("Happy birthday! ").repeated(40000));
+    // One large file: the window must answer while it is being compressed, not only between files.
+    const QList<QByteArray> words = {"happy ", "birthday ", "dear ", "Anna ", "love ", "sun ", "flowers "};
+    QRandomGenerator pick(11);
+    QByteArray text;
+    while (text.size() < 8 * 1024 * 1024)
+        text += words.at(int(pick.bounded(qint64(words.size()))));
+    WriteTextFile(Project("tune.wav"), text);
     WriteTextFile(Out("Older.exe"), "an older Giftlet");
     ShowThePageFile();
     ops_.ShowGiftletWindow();
