@@ -17,6 +17,8 @@ GiftletResult FromZipResult(ZipResult result) {
         return GiftletResult::Written;
     case ZipResult::FileNotReadable:
         return GiftletResult::FileOpen;
+    case ZipResult::Cancelled:
+        return GiftletResult::Cancelled;
     default:
         return GiftletResult::ArchiveFailed;
     }
@@ -46,19 +48,25 @@ bool WriteGiftletFile(const QString& targetFile, const QByteArray& stub, const Q
 GiftletBuilder::GiftletBuilder(const AppState& state, const SettingsStore& store, QByteArray stub)
     : state_(state), store_(store), stub_(std::move(stub)) {}
 
-GiftletOutcome GiftletBuilder::BuildGiftlet(const QString& folder, const QString& fileName) const {
+GiftletOutcome GiftletBuilder::BuildGiftlet(const QString& folder, const QString& fileName,
+                                            const ZipProgress& progress) const {
     const QString target = folder.endsWith('/') ? folder + fileName : folder + "/" + fileName;
+    const auto stopped = [&] {
+        return progress.cancelled && progress.cancelled();
+    };
     // The packaged form is made apart from the project, which stays as the user left it.
     const QTemporaryDir pack(QDir::tempPath() + "/pls-giftlet-XXXXXX");
-    if (!pack.isValid() || !GatherGiftletContents(state_, pack.path()))
-        return {GiftletResult::ArchiveFailed};
+    if (!pack.isValid() || !GatherGiftletContents(state_, pack.path(), [&] { return !stopped(); }))
+        return {stopped() ? GiftletResult::Cancelled : GiftletResult::ArchiveFailed};
     const QStringList names = ListFiles(pack.path(), "");
     if (names.isEmpty())
         return {GiftletResult::NoFiles};
-    const GiftletResult zipped = FromZipResult(ZipCardFolder(pack.path(), names));
+    const GiftletResult zipped = FromZipResult(ZipCardFolder(pack.path(), names, progress));
     if (zipped != GiftletResult::Written)
         return {zipped};
     QCoreApplication::processEvents();
+    if (stopped())
+        return {GiftletResult::Cancelled};
     const AssembleOutcome assembled = AssembleGiftlet(pack.path() + "/card.zip", target);
     if (assembled.code != AssembleResult::Written)
         return {FromAssembleResult(assembled.code)};

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "GiftletResources.h"
 #include "SettingsStore.h"
+#include "ZipCardFolder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,7 @@ enum class GiftletResult : qint16 {
     NoFiles = 5,
     CustomIconInvalid = 6,
     FileOpen = 7,
+    Cancelled = 8, // the user stopped the build; nothing to tell
 };
 
 enum class AssembleResult { Written = 0, NoArchive = 1, CustomIconInvalid = 2, ReadWriteFailed = 3 };
@@ -41,7 +43,9 @@ public:
     // `stub` is the stub's file as built (the editor's own unless a test brings another build of it).
     GiftletBuilder(const AppState& state, const SettingsStore& store, QByteArray stub = BuiltInStub());
 
-    GiftletOutcome BuildGiftlet(const QString& folder, const QString& fileName) const;
+    // `progress` follows the build from 0 to 1 and may stop it; a stopped build writes no Giftlet file.
+    GiftletOutcome BuildGiftlet(const QString& folder, const QString& fileName,
+                                const ZipProgress& progress = {}) const;
     // Writes the stub, the icon image and the archive into `targetFile`.
     AssembleOutcome AssembleGiftlet(const QString& archivePath, const QString& targetFile) const;
     // The image of the custom icon file named by the setting CustomIcon in the program's icons folder; none

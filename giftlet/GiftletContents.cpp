@@ -7,6 +7,7 @@
 #include "NumberedTexts.h"
 #include "PageFileOutput.h"
 #include "WindowsSafeName.h"
+#include "ZipCardFolder.h"
 
 #include <QFile>
 #include <QSet>
@@ -85,7 +86,7 @@ QByteArray AddNextPageLink(const AppState& state, const QString& pageFile, const
     return linked.insert(bodyEnd, NextPageLink(state, *number + 1));
 }
 
-bool GatherGiftletContents(const AppState& state, const QString& packFolder) {
+std::vector<PackedFile> PackagedFiles(const AppState& state) {
     QStringList pages;
     QStringList pictures;
     QStringList others;
@@ -116,35 +117,37 @@ bool GatherGiftletContents(const AppState& state, const QString& packFolder) {
     const PictureRename packed = [&](const QString& name) {
         return PackedName(name, packedNames);
     };
+    std::vector<PackedFile> files;
     for (const QString& name : kept) {
-        const QString from = state.ProjectFolder + "/" + name;
-        const QString to = packFolder + "/" + PackedName(name, packedNames);
+        const QString source = state.ProjectFolder + "/" + name;
         if (!pages.contains(name)) {
-            if (!QFile::copy(from, to))
-                return false;
+            files.push_back({source, PackedName(name, packedNames), std::nullopt});
             continue;
         }
-        const RepairedPage repaired = FixPictureRefs(ReadWholeFile(from).text, packed);
-        if (!repaired.html.isEmpty() &&
-            !WritePageFile(to, AddNextPageLink(state, from, repaired.html, int(pages.size()))))
+        const RepairedPage repaired = FixPictureRefs(ReadWholeFile(source).text, packed);
+        if (!repaired.html.isEmpty())
+            files.push_back({source, PackedName(name, packedNames),
+                             AddNextPageLink(state, source, repaired.html, int(pages.size()))});
+    }
+    return files;
+}
+
+bool GatherGiftletContents(const AppState& state, const QString& packFolder,
+                           const std::function<bool()>& keepGoing) {
+    for (const PackedFile& file : PackagedFiles(state)) {
+        if (keepGoing && !keepGoing())
+            return false;
+        const QString to = packFolder + "/" + file.name;
+        if (!(file.page ? WritePageFile(to, *file.page) : QFile::copy(file.source, to)))
             return false;
     }
     return true;
 }
 
 qint64 EstimatedGiftletSize(const AppState& state) {
-    const QStringList names = ListFiles(state.ProjectFolder, "");
-    QSet<QString> used;
-    for (const QString& name : names) {
-        if (IsPageFile(name))
-            for (const QString& picture : FixPictureRefs(state.ProjectFolder + "/" + name).pictures)
-                used.insert(picture.toCaseFolded());
-    }
-    qint64 size = kStubSize;
-    for (const QString& name : names) {
-        const bool dropped =
-            (IsPictureFile(name) && !used.contains(name.toCaseFolded())) || name == "card.zip";
-        size += dropped ? 0 : FileSize(state.ProjectFolder + "/" + name);
-    }
+    qint64 size = kStubSize + kArchiveEndRecordSize;
+    for (const PackedFile& file : PackagedFiles(state))
+        size +=
+            file.page ? ArchivedDataSize(file.name, *file.page) : ArchivedFileSize(file.name, file.source);
     return size;
 }

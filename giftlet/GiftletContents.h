@@ -4,18 +4,34 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
 
 // The packaged form of the project folder: every page with bare picture names and a Next Page link to the
 // page after it, no picture that no page shows, and every name one that the recipient's Windows can hold.
 
-// Writes the packaged form of `state.ProjectFolder` into the empty folder `packFolder`: the pages rewritten,
-// the pictures they show and every other file copied, each under a Windows-safe name (see WindowsSafeRenames)
-// that the pages name. The project folder is only read, so nothing the user made is ever lost to a build.
-// False when a file could not be written there.
-bool GatherGiftletContents(const AppState& state, const QString& packFolder);
+// One file of the packaged form: the project's file it comes from, its name there, and for a page the
+// rewritten text that it holds instead of the file's.
+struct PackedFile {
+    QString source;
+    QString name;
+    std::optional<QByteArray> page;
+};
 
-// About how large the Giftlet of the project would be: the stub and every file that the packaged form keeps,
-// as it is (pictures hardly shrink in the archive). The folder is only read.
+// The packaged form of `state.ProjectFolder`: the pages rewritten, the pictures they show and every other
+// file, each under a Windows-safe name (see WindowsSafeRenames) that the pages name. A page that cannot be
+// read is left out. The folder is only read.
+std::vector<PackedFile> PackagedFiles(const AppState& state);
+
+// Writes the packaged form into the empty folder `packFolder`. The project folder is only read, so nothing
+// the user made is ever lost to a build. `keepGoing`, when given, is asked before each file; false stops.
+// False when a file could not be written there, or when stopped.
+bool GatherGiftletContents(const AppState& state, const QString& packFolder,
+                           const std::function<bool()>& keepGoing = {});
+
+// How large the Giftlet of the project will be: the stub and the archive of the packaged form, each file
+// stored or deflated as the archive will have it. The folder is only read.
 qint64 EstimatedGiftletSize(const AppState& state);
 
 // `pageText` with the Next Page link inserted before "</BODY>" when the page (numbered by its file name) is

@@ -7,14 +7,20 @@
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 
+#include <QCoreApplication>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
 constexpr const char* kDefaultGiftletName = "Greeting.exe";
+// Saving a page or adding a picture comes as a burst of changes; the size is worked out once after it.
+constexpr int kArrivalUpdateDelayMs = 300;
 
 QString Text(int id) {
     return QString::fromUtf8(NumberedText(id).data());
@@ -51,6 +57,28 @@ GiftletFrame::GiftletFrame(AppState& state, SettingsStore& store, Dialogs& dialo
     labArrive_->setObjectName("LabArrive");
     labArrive_->setWordWrap(true);
     grid->addWidget(labArrive_, 6, 0, 1, 3);
+    prgBuild_ = new QProgressBar(this);
+    prgBuild_->setObjectName("PrgBuild");
+    prgBuild_->setRange(0, 100);
+    bCancelBuild_ = new QPushButton("Cancel", this);
+    bCancelBuild_->setObjectName("bCancelBuild");
+    bCancelBuild_->setToolTip("Stop making the giftlet file. No file is left behind.");
+    grid->addWidget(prgBuild_, 7, 0, 1, 2);
+    grid->addWidget(bCancelBuild_, 7, 2);
+    prgBuild_->hide();
+    bCancelBuild_->hide();
+    connect(bCancelBuild_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
+    projectWatcher_ = new QFileSystemWatcher(this);
+    arrivalUpdate_ = new QTimer(this);
+    arrivalUpdate_->setSingleShot(true);
+    arrivalUpdate_->setInterval(kArrivalUpdateDelayMs);
+    connect(arrivalUpdate_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            UpdateArrivalLine();
+    });
+    connect(projectWatcher_, &QFileSystemWatcher::directoryChanged, arrivalUpdate_,
+            qOverload<>(&QTimer::start));
+    connect(projectWatcher_, &QFileSystemWatcher::fileChanged, arrivalUpdate_, qOverload<>(&QTimer::start));
     connect(bCreate_[0], &QPushButton::clicked, this, [this] { Guarded(&GiftletFrame::MakeGiftlet); });
     connect(bCreate_[1], &QPushButton::clicked, this,
             [this] { Guarded(&GiftletFrame::BrowseGiftletFolder); });
@@ -71,11 +99,69 @@ void GiftletFrame::Guarded(void (GiftletFrame::*command)()) {
 void GiftletFrame::Open() {
     tMakePath_->setText(state_.GiftletFolder);
     tMakeFileName_->setText(store_.read(SettingsStore::kSettings, "GreetName", kDefaultGiftletName));
+    UpdateArrivalLine();
+}
+
+// The folder tells of files added and removed, each file of being written.
+void GiftletFrame::WatchProject() {
+    const QStringList watched = projectWatcher_->files() + projectWatcher_->directories();
+    if (!watched.isEmpty())
+        projectWatcher_->removePaths(watched);
+    projectWatcher_->addPath(state_.ProjectFolder);
+    QStringList files;
+    for (const QString& name : ListFiles(state_.ProjectFolder, ""))
+        files << state_.ProjectFolder + "/" + name;
+    if (!files.isEmpty())
+        projectWatcher_->addPaths(files);
+}
+
+void GiftletFrame::UpdateArrivalLine() {
+    WatchProject();
     labArrive_->setText(GiftletArrivalLine(EstimatedGiftletSize(state_)));
 }
 
+QString GiftletFrame::NameToBuild() {
+    const QString typed = tMakeFileName_->text();
+    if (typed.contains('/')) {
+        dialogs_.MessageBox(GiftletNameWithSlashMessage(), MessageButtons::Ok, MessageIcon::Information);
+        return {};
+    }
+    const QString name = SafeGiftletFileName(typed);
+    if (name != GiftletFileName(typed)) {
+        dialogs_.MessageBox(GiftletNameChangedMessage(GiftletFileName(typed), name), MessageButtons::Ok,
+                            MessageIcon::Information);
+        tMakeFileName_->setText(name);
+    }
+    return name;
+}
+
+GiftletOutcome GiftletFrame::BuildWithProgress(const QString& folder, const QString& name) {
+    cancelRequested_ = false;
+    prgBuild_->setValue(0);
+    prgBuild_->show();
+    bCancelBuild_->show();
+    for (QPushButton* button : bCreate_)
+        button->setEnabled(false);
+    ZipProgress progress;
+    progress.advanced = [this](double done) {
+        prgBuild_->setValue(int(done * 100));
+    };
+    progress.cancelled = [this] {
+        QCoreApplication::processEvents();
+        return cancelRequested_;
+    };
+    const GiftletOutcome built = builder_.BuildGiftlet(folder, name, progress);
+    for (QPushButton* button : bCreate_)
+        button->setEnabled(true);
+    prgBuild_->hide();
+    bCancelBuild_->hide();
+    return built;
+}
+
 void GiftletFrame::MakeGiftlet() {
-    const QString name = GiftletFileName(tMakeFileName_->text());
+    const QString name = NameToBuild();
+    if (name.isEmpty())
+        return;
     const QString folder = GiftletFolderPath(tMakePath_->text());
     if (!FolderExists(folder)) {
         dialogs_.MessageBox("Folder path for giftlet file is not valid.", MessageButtons::Ok,
@@ -89,7 +175,9 @@ void GiftletFrame::MakeGiftlet() {
         return;
     if (!saveCurrentPage_())
         return;
-    const GiftletOutcome built = builder_.BuildGiftlet(folder, name);
+    const GiftletOutcome built = BuildWithProgress(folder, name);
+    if (built.code == GiftletResult::Cancelled)
+        return;
     if (built.code != GiftletResult::Written) {
         dialogs_.MessageBox(Text(127 + int(built.code)), MessageButtons::Ok, MessageIcon::Information);
         return;

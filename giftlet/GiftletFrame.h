@@ -9,9 +9,12 @@
 #include <array>
 #include <functional>
 
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QTimer;
 
 // The Giftlet window's frame: the folder and file name of the Giftlet, with OK, Browse and Close.
 class GiftletFrame : public QGroupBox {
@@ -29,8 +32,12 @@ public:
     QLineEdit* tMakePath() const { return tMakePath_; }
     QLineEdit* tMakeFileName() const { return tMakeFileName_; }
     QPushButton* bCreate(int index) const { return bCreate_[index]; }
-    // "Will it arrive?": the Giftlet's size and what mail services do with .exe files.
+    // "Will it arrive?": the Giftlet's size and what mail services do with .exe files. The size follows the
+    // project folder while the window is open.
     QLabel* LabArrive() const { return labArrive_; }
+    // Shown while a Giftlet is being built.
+    QProgressBar* PrgBuild() const { return prgBuild_; }
+    QPushButton* bCancelBuild() const { return bCancelBuild_; }
 
 signals:
     // Close was clicked: the host window hides.
@@ -44,6 +51,12 @@ private:
     void MakeGiftlet();
     void BrowseGiftletFolder();
     void TestGiftlet(const QString& folder, const QString& name);
+    // The name to build, or empty when the typed one cannot be used (the user has been told).
+    QString NameToBuild();
+    // Builds with the progress bar and Cancel; the window answers the user all the while.
+    GiftletOutcome BuildWithProgress(const QString& folder, const QString& name);
+    void WatchProject();
+    void UpdateArrivalLine();
 
     AppState& state_;
     SettingsStore& store_;
@@ -55,4 +68,9 @@ private:
     QLineEdit* tMakeFileName_;
     std::array<QPushButton*, 3> bCreate_{};
     QLabel* labArrive_;
+    QProgressBar* prgBuild_;
+    QPushButton* bCancelBuild_;
+    bool cancelRequested_ = false;
+    QFileSystemWatcher* projectWatcher_;
+    QTimer* arrivalUpdate_;
 };

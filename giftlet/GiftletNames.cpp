@@ -1,8 +1,23 @@
 #include "GiftletNames.h"
 
+#include "WindowsSafeName.h"
+
 QString GiftletFileName(const QString& typed) {
     const QString name = typed.isEmpty() ? QString("Greeting.exe") : typed;
     return name.right(4).toUpper() == ".EXE" ? name : name + ".exe";
+}
+
+QString SafeGiftletFileName(const QString& typed) {
+    return WindowsSafeName(GiftletFileName(typed));
+}
+
+QString GiftletNameWithSlashMessage() {
+    return "A giftlet file name cannot hold \"/\". Type the name alone, and choose the folder with Browse.";
+}
+
+QString GiftletNameChangedMessage(const QString& typed, const QString& safe) {
+    return "Windows cannot hold the file name \"" + typed + "\". The giftlet file will be named \"" + safe +
+           "\".";
 }
 
 QString GiftletFolderPath(const QString& typed) {

@@ -1,6 +1,7 @@
 #include "WindowsSafeName.h"
 
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -17,11 +18,44 @@ bool IsReservedStem(const QString& stem) {
            upper[3] <= '9';
 }
 
-// The stem before the number: a name without a dot, or with its only dot at the start, has no extension.
-QString Numbered(const QString& name, int number) {
+constexpr qsizetype kMaxExtensionBytes = 16;
+
+qsizetype Utf8Size(const QString& text) {
+    return text.toUtf8().size();
+}
+
+// Where the extension starts: a name without a dot, with its only dot at the start, or with an extension too
+// long to be one, has none.
+qsizetype ExtensionStart(const QString& name) {
     const qsizetype dot = name.lastIndexOf('.');
-    const qsizetype at = dot > 0 ? dot : name.size();
-    return name.left(at) + QString::number(number) + name.mid(at);
+    return dot > 0 && Utf8Size(name.mid(dot)) <= kMaxExtensionBytes ? dot : name.size();
+}
+
+// The longest start of `stem` of at most `bytes` UTF-8 bytes that ends between two user-perceived characters.
+QString CutStem(const QString& stem, qsizetype bytes) {
+    if (Utf8Size(stem) <= bytes)
+        return stem;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stem);
+    qsizetype kept = 0;
+    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
+        if (Utf8Size(stem.left(at)) > bytes)
+            break;
+        kept = at;
+    }
+    return stem.left(kept);
+}
+
+// `stem`, cut to leave room, then `inserted`, then the extension of `name`.
+QString WithStemCut(const QString& name, const QString& inserted) {
+    const qsizetype at = ExtensionStart(name);
+    const QString extension = name.mid(at);
+    return CutStem(name.left(at), kMaxWindowsNameBytes - Utf8Size(extension) - Utf8Size(inserted)) +
+           inserted + extension;
+}
+
+// The stem before the number, cut so that the number is never cut off afterwards.
+QString Numbered(const QString& name, int number) {
+    return WithStemCut(name, QString::number(number));
 }
 
 } // namespace
@@ -34,6 +68,11 @@ QString WindowsSafeName(const QString& name) {
     }
     while (safe.endsWith('.') || safe.endsWith(' '))
         safe.chop(1);
+    if (Utf8Size(safe) > kMaxWindowsNameBytes) {
+        safe = WithStemCut(safe, {});
+        while (safe.endsWith('.') || safe.endsWith(' '))
+            safe.chop(1);
+    }
     // Windows takes the part before the first dot as the device name: "con.tar.gz" is reserved as well.
     const qsizetype dot = safe.indexOf('.');
     const qsizetype stemEnd = dot < 0 ? safe.size() : dot;

@@ -30,20 +30,22 @@ constexpr std::array kTexts{
     Row{126, "Select folder to make giftlet file."},
     Row{128, "Unknown error creating giftlet file."},
     Row{129,
-        "Error. Unable to make compressed file section of giftlet file. This may occur if the program is not "
-        "running from C drive."},
+        "Error. Unable to make compressed file section of giftlet file. A giftlet file holds at most 99 "
+        "files, and making it needs room for a copy of the project in the temporary folder. Remove files "
+        "the pages do not need, or make room on the disk, then try again."},
     Row{130,
-        "Error. Unable to make executable section of giftlet file. Try re-assigning giftlet file icon in "
-        "Settings."},
+        "Error. Unable to make executable section of giftlet file. Check that the folder for the giftlet "
+        "file can be written to and has room, or choose another folder with Browse. If that does not "
+        "help, re-assign the giftlet file icon in Settings."},
     Row{131,
-        "Error. Unable to assemble giftlet file in destination folder. This may occur if the program is not "
-        "running from C drive. In some cases this could also happen when using pictures from another drive. "
-        "Try removing such pictures from the project, then move them to C drive and re-insert them."},
+        "Error. Unable to assemble giftlet file in destination folder. Check that the folder for the giftlet "
+        "file and the temporary folder have room, or choose another folder with Browse, then try again."},
     Row{132, "Error. No page files found to make giftlet file."},
     Row{133, "Error. Custom icon assignment for giftlet file is not valid."},
     Row{134,
-        "Error. Unable to make giftlet due to open file. This may happen if a sound file is playing while "
-        "giftlet file is being made."},
+        "Error. Unable to make giftlet because a file of the project cannot be read. Check that you may read "
+        "every file in the project folder (a file copied from another user may not be readable), then try "
+        "again."},
     Row{135, R"(<DIV ALIGN="center"><FONT FACE="arial,helvetica" SIZE=3><A HREF=")"},
     Row{136, "There is not currently a fully finished email to save."},
     Row{137, "There are no saved projects."},

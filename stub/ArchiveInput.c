@@ -1,9 +1,11 @@
 #include "ArchiveInput.h"
 
+#include "StubFiles.h"
+
 #include <string.h>
 
 int ArchiveInput_Open(ArchiveInput* input, const char* path) {
-    input->file = fopen(path, "rb");
+    input->file = StubFiles_OpenRead(path);
     if (!input->file)
         return -1;
     if (fseek(input->file, 0, SEEK_END) != 0) {

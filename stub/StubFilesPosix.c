@@ -1,9 +1,15 @@
 #define _POSIX_C_SOURCE 200809L
 #include "StubFiles.h"
 
+#include <dirent.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
+
+FILE* StubFiles_OpenRead(const char* path) {
+    return fopen(path, "rb");
+}
 
 StubPathKind StubFiles_Kind(const char* path) {
     struct stat info;
@@ -22,6 +28,26 @@ int StubFiles_RemoveLink(const char* path) {
     return unlink(path);
 }
 
+int StubFiles_RemoveFile(const char* path) {
+    return unlink(path);
+}
+
+int StubFiles_RemoveFolder(const char* path) {
+    return rmdir(path);
+}
+
+int StubFiles_ListFolder(const char* path, void (*visit)(void* user, const char* name), void* user) {
+    DIR* folder = opendir(path);
+    if (!folder)
+        return -1;
+    for (struct dirent* entry = readdir(folder); entry; entry = readdir(folder)) {
+        if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+            visit(user, entry->d_name);
+    }
+    closedir(folder);
+    return 0;
+}
+
 FILE* StubFiles_Create(const char* path) {
     return fopen(path, "wb");
 }
@@ -35,6 +61,14 @@ void StubFiles_MakeWritable(const char* path) {
 int StubFiles_SetTime(const char* path, time_t modified) {
     struct utimbuf times = {modified, modified};
     return utime(path, &times);
+}
+
+int StubFiles_ModifiedTime(const char* path, time_t* modified) {
+    struct stat info;
+    if (stat(path, &info) != 0)
+        return -1;
+    *modified = info.st_mtime;
+    return 0;
 }
 
 /* Hidden, system and archive have no meaning here; read-only takes away the write permissions. */

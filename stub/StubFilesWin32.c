@@ -1,5 +1,6 @@
 #include "EntryPath.h"
 #include "StubFiles.h"
+#include "StubWide.h"
 
 #include <string.h>
 #include <windows.h>
@@ -10,10 +11,28 @@ typedef struct WidePath {
     wchar_t text[ENTRY_PATH_MAX];
 } WidePath;
 
+int StubWide_FromUtf8(const char* text, wchar_t* wide, int size) {
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide, size))
+        return 0;
+    wide[0] = L'\0';
+    return -1;
+}
+
+int StubWide_ToUtf8(const wchar_t* wide, char* text, int size) {
+    if (WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, size, NULL, NULL))
+        return 0;
+    text[0] = '\0';
+    return -1;
+}
+
 static const wchar_t* Widen(const char* path, WidePath* wide) {
-    if (!MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide->text, ENTRY_PATH_MAX))
-        wide->text[0] = L'\0';
+    StubWide_FromUtf8(path, wide->text, ENTRY_PATH_MAX);
     return wide->text;
+}
+
+FILE* StubFiles_OpenRead(const char* path) {
+    WidePath wide;
+    return _wfopen(Widen(path, &wide), L"rb");
 }
 
 static DWORD AttributesOf(const char* path) {
@@ -46,6 +65,45 @@ int StubFiles_RemoveLink(const char* path) {
     return done ? 0 : -1;
 }
 
+int StubFiles_RemoveFile(const char* path) {
+    WidePath wide;
+    SetFileAttributesW(Widen(path, &wide), FILE_ATTRIBUTE_NORMAL);
+    return DeleteFileW(wide.text) ? 0 : -1;
+}
+
+int StubFiles_RemoveFolder(const char* path) {
+    WidePath wide;
+    SetFileAttributesW(Widen(path, &wide), FILE_ATTRIBUTE_NORMAL);
+    return RemoveDirectoryW(wide.text) ? 0 : -1;
+}
+
+/* Apart from the listing, so that its buffers are off the stack while the entries are visited. */
+static HANDLE FindFirst(const char* path, WIN32_FIND_DATAW* found) {
+    char pattern[ENTRY_PATH_MAX];
+    WidePath wide;
+    size_t length = strlen(path);
+    if (length + 3 > sizeof pattern)
+        return INVALID_HANDLE_VALUE;
+    memcpy(pattern, path, length);
+    strcpy(pattern + length, "\\*");
+    return FindFirstFileW(Widen(pattern, &wide), found);
+}
+
+int StubFiles_ListFolder(const char* path, void (*visit)(void* user, const char* name), void* user) {
+    WIN32_FIND_DATAW found;
+    HANDLE listing = FindFirst(path, &found);
+    if (listing == INVALID_HANDLE_VALUE)
+        return -1;
+    do {
+        char name[MAX_PATH * 3 + 1];
+        if (StubWide_ToUtf8(found.cFileName, name, sizeof name) == 0 && strcmp(name, ".") != 0 &&
+            strcmp(name, "..") != 0)
+            visit(user, name);
+    } while (FindNextFileW(listing, &found));
+    FindClose(listing);
+    return 0;
+}
+
 FILE* StubFiles_Create(const char* path) {
     WidePath wide;
     return _wfopen(Widen(path, &wide), L"wb");
@@ -71,6 +129,17 @@ int StubFiles_SetTime(const char* path, time_t modified) {
     BOOL done = SetFileTime(file, NULL, &stamp, &stamp);
     CloseHandle(file);
     return done ? 0 : -1;
+}
+
+int StubFiles_ModifiedTime(const char* path, time_t* modified) {
+    WidePath wide;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(Widen(path, &wide), GetFileExInfoStandard, &data))
+        return -1;
+    ULONGLONG ticks =
+        (ULONGLONG)data.ftLastWriteTime.dwHighDateTime << 32 | data.ftLastWriteTime.dwLowDateTime;
+    *modified = (time_t)((long long)(ticks / 10000000ULL) - 11644473600LL);
+    return 0;
 }
 
 int StubFiles_SetDosAttributes(const char* path, unsigned attributes) {

@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -219,5 +222,164 @@ INSTANTIATE_TEST_SUITE_P(
                          "not installed. The Giftlet file is made: to test it, install Wine, or open it on "
                          "a Windows computer."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Windows cannot hold every name Linux takes: the window names the Giftlet as Windows can and says so.
+TEST_F(FOpsGiftlet, ANameWindowsCannotHoldIsMadeSafeAndTheUserIsTold) {
+    dialogs_.Answer(MessageAnswer::Ok);
+    dialogs_.Answer(MessageAnswer::No);
+    ClickOk(state_.GiftletFolder, "Happy: Birthday?");
+    ASSERT_GE(dialogs_.askedTexts().size(), 2);
+    EXPECT_EQ(dialogs_.askedTexts().at(0),
+              "Windows cannot hold the file name \"Happy: Birthday?.exe\". The giftlet file will be named "
+              "\"Happy_ Birthday_.exe\".");
+    EXPECT_TRUE(FileExists(Out("Happy_ Birthday_.exe")));
+    EXPECT_FALSE(FileExists(Out("Happy: Birthday?.exe")));
+    EXPECT_EQ(ops_.tMakeFileName()->text(), "Happy_ Birthday_.exe");
+    EXPECT_EQ(store_.read(SettingsStore::kSettings, "GreetName", ""), "Happy_ Birthday_.exe");
+}
+
+TEST_F(FOpsGiftlet, ANameInAnyScriptIsBuiltAsTyped) {
+    const QString name = "\u041e\u0442\u043a\u0440\u044b\u0442\u043a\u0430 \U0001F382.exe";
+    dialogs_.Answer(MessageAnswer::No);
+    ClickOk(state_.GiftletFolder, name);
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList{GiftletCreatedQuestion(Out(name), FileSize(Out(name)))});
+}
+
+TEST_F(FOpsGiftlet, ASlashInTheNameIsRefusedWithAClearText) {
+    EnsureFolder(Out("Cards"));
+    ClickOk(state_.GiftletFolder, "Cards/Anna");
+    EXPECT_EQ(dialogs_.askedTexts(),
+              QStringList{"A giftlet file name cannot hold \"/\". Type the name alone, "
+                          "and choose the folder with Browse."});
+    EXPECT_TRUE(QDir(Out("Cards")).isEmpty());
+    EXPECT_EQ(ListFiles(state_.GiftletFolder, ""), QStringList{});
+}
+
+TEST(GiftletTexts, NoneSpeaksOfADriveLetter) {
+    for (int id = 128; id <= 134; ++id) {
+        EXPECT_FALSE(Text(id).contains("drive", Qt::CaseInsensitive)) << Text(id).toStdString();
+        EXPECT_FALSE(Text(id).isEmpty()) << id;
+    }
+}
+
+// While the Giftlet is made the window answers: the progress bar moves, Cancel is heard, and a cancelled
+// build leaves no file behind, nor an older one changed.
+TEST_F(FOpsGiftlet, CancelDuringTheBuildLeavesNoGiftletFile) {
+    // One large file: the window must answer while it is being compressed, not only between files.
+    const QList<QByteArray> words = {"happy ", "birthday ", "dear ", "Anna ", "love ", "sun ", "flowers "};
+    QRandomGenerator pick(11);
+    QByteArray text;
+    while (text.size() < 8 * 1024 * 1024)
+        text += words.at(int(pick.bounded(qint64(words.size()))));
+    WriteTextFile(Project("tune.wav"), text);
+    WriteTextFile(Out("Older.exe"), "an older Giftlet");
+    ShowThePageFile();
+    ops_.ShowGiftletWindow();
+    ops_.tMakeFileName()->setText("Greeting.exe");
+    QProgressBar* bar = ops_.GiftletWindow().PrgBuild();
+    QList<int> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        seen << (bar->isVisible() ? bar->value() : -1);
+        if (bar->isVisible() && bar->value() >= 10)
+            ops_.GiftletWindow().bCancelBuild()->click();
+    });
+    watch.start(0);
+    ops_.bCreate(0)->click();
+    watch.stop();
+
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](int value) { return value >= 10; }))
+        << "the window did not answer during the build";
+    EXPECT_EQ(dialogs_.askedTexts(), QStringList{});
+    EXPECT_EQ(ListFiles(state_.GiftletFolder, ""), QStringList{"Older.exe"});
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(ops_.bCreate(0)->isEnabled());
+}
+
+TEST_F(FOpsGiftlet, TheProgressBarReachesTheEnd) {
+    WriteTextFile(Project("text.txt"), QByteArray("Happy birthday! ").repeated(40000));
+    ShowThePageFile();
+    ops_.ShowGiftletWindow();
+    ops_.tMakeFileName()->setText("Greeting.exe");
+    QProgressBar* bar = ops_.GiftletWindow().PrgBuild();
+    int highest = 0;
+    QObject::connect(bar, &QProgressBar::valueChanged,
+                     [&](int value) { highest = std::max(highest, value); });
+    dialogs_.Answer(MessageAnswer::No);
+    ops_.bCreate(0)->click();
+    EXPECT_EQ(highest, 100);
+    EXPECT_TRUE(FileExists(Out("Greeting.exe")));
+}
+
+qint64 ToldSize(const QString& line) {
+    // "... about N KB ..." or "... about N.N MB ..."
+    const QStringList words = line.split(' ');
+    const qsizetype at = words.indexOf("about");
+    const double number = words.at(at + 1).toDouble();
+    return qint64(number * (words.at(at + 2).startsWith("MB") ? 1024 * 1024 : 1024));
+}
+
+struct EstimateCase {
+    const char* name;
+    std::function<void(const std::function<void(const QString&, const QByteArray&)>&)> project;
+};
+
+class GiftletEstimate : public FOpsGiftlet, public testing::WithParamInterface<EstimateCase> {};
+
+TEST_P(GiftletEstimate, IsWithinFivePercentOfTheBuiltGiftlet) {
+    GetParam().project(
+        [&](const QString& name, const QByteArray& data) { WriteTextFile(Project(name), data); });
+    ShowThePageFile();
+    ops_.ShowGiftletWindow();
+    const qint64 told = ToldSize(ops_.GiftletWindow().LabArrive()->text());
+    dialogs_.Answer(MessageAnswer::No);
+    ops_.bCreate(0)->click();
+    const qint64 built = FileSize(Out("Greeting.exe"));
+    ASSERT_GT(built, 77824);
+    EXPECT_NEAR(double(told), double(built), built * 0.05)
+        << ops_.GiftletWindow().LabArrive()->text().toStdString();
+}
+
+QByteArray Photo(int seed, int bytes) {
+    QByteArray photo(bytes, '\0');
+    QRandomGenerator(quint32(seed)).fillRange(reinterpret_cast<quint32*>(photo.data()), photo.size() / 4);
+    return photo;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Giftlet, GiftletEstimate,
+    testing::Values(
+        EstimateCase{"Photos",
+                     [](const auto& write) {
+                         QByteArray page = "<BODY>Photos";
+                         for (int i = 0; i < 6; ++i) {
+                             write(QString("photo%1.jpg").arg(i), Photo(i, 400 * 1024));
+                             page += QString("<IMG SRC=\"photo%1.jpg\">").arg(i).toUtf8();
+                         }
+                         write("wgcard.html", page + "</BODY>");
+                     }},
+        // Text shrinks a lot in the archive: counting it as it is on disk would tell far too much.
+        EstimateCase{"Text",
+                     [](const auto& write) {
+                         QByteArray page = "<BODY>";
+                         for (int i = 0; i < 3000; ++i)
+                             page += "<FONT FACE=\"Arial\">Happy birthday, dear Anna! Line " +
+                                     QByteArray::number(i) + "</FONT><BR>";
+                         write("wgcard.html", page + "</BODY>");
+                         write("Page2.html", page + "</BODY>");
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FOpsGiftlet, TheSizeToldFollowsPicturesAddedWhileTheWindowIsOpen) {
+    ShowThePageFile();
+    ops_.ShowGiftletWindow();
+    const QString before = ops_.GiftletWindow().LabArrive()->text();
+    EXPECT_EQ(ToldSize(before) / 1024, 76) << before.toStdString();
+    WriteTextFile(Project("photo.jpg"), Photo(7, 600 * 1024));
+    WriteTextFile(Project("wgcard.html"), R"(<BODY>One<IMG SRC="photo.jpg"></BODY>)");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ToldSize(ops_.GiftletWindow().LabArrive()->text()) > 600 * 1024; }, 5000))
+        << ops_.GiftletWindow().LabArrive()->text().toStdString();
+}
 
 } // namespace

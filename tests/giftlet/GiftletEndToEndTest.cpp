@@ -1,20 +1,18 @@
 // A card of two pages with a picture, made into a Giftlet through the Giftlet window and opened under Wine.
-// Wine hands "open wgcard.html" to the native `xdg-open`; a recording script of that name comes first on
-// PATH. The 32-bit stub needs a kernel that runs 32-bit programs; where it does not, that row is skipped, and
-// the same Giftlet assembled from the stub's 64-bit build always runs.
+// The opener is WineHarness's recording stand-in. The 32-bit stub needs a kernel that runs 32-bit programs;
+// where it does not, that row is skipped, and the same Giftlet assembled from the stub's 64-bit build always
+// runs.
 #include "ArchiveListing.h"
 #include "GiftletBuilder.h"
 #include "GiftletResources.h"
 #include "GiftletWindowFixture.h"
+#include "WineHarness.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QThread>
 #include <map>
-#include <pwd.h>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -23,14 +21,6 @@ struct WineTarget {
     QString stub;
     QString loader;
 };
-
-bool CanRun(const QString& loader) {
-    QProcess probe;
-    probe.setStandardInputFile(QProcess::nullDevice());
-    probe.start(loader, {"--version"});
-    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
-           probe.exitCode() == 0;
-}
 
 class GiftletEndToEnd : public GiftletWindowFixture {
 protected:
@@ -80,62 +70,36 @@ TEST_F(GiftletEndToEnd, WindowWritesTheStubTheIconAndTheCardArchive) {
 class GiftletUnderWine : public GiftletEndToEnd, public testing::WithParamInterface<WineTarget> {
 protected:
     void SetUp() override {
-        if (!CanRun(GetParam().loader))
+        if (!WineHarness::CanRun(GetParam().loader.toStdString()))
             GTEST_SKIP() << GetParam().loader.toStdString() << " cannot run on this machine";
-        prefix_ = QString(PLS_WINE_PREFIX_ROOT) + "/wine-prefix-" + QString::fromStdString(GetParam().name);
-        EnsureFolder(dir_.filePath("bin"));
+        wine_.emplace(
+            dir_.filePath("wine").toStdString(),
+            QString(PLS_WINE_PREFIX_ROOT "/wine-prefix-%1").arg(GetParam().name.c_str()).toStdString(),
+            GetParam().loader.toStdString());
         EnsureFolder(dir_.filePath("run"));
-        WriteTextFile(dir_.filePath("bin/xdg-open"), "#!/bin/sh\necho \"$@\" >> \"$PLS_OPEN_LOG\"\n");
-        QFile::setPermissions(dir_.filePath("bin/xdg-open"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    QString TempFolder() const {
-        return prefix_ + "/drive_c/users/" + QString::fromLocal8Bit(getpwuid(getuid())->pw_name) + "/Temp";
-    }
-
-    // Runs a program of Wine's to its end; its exit code, or -1 when it did not end in time.
-    int Run(const QString& program, const QStringList& arguments, int timeoutMs) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PATH", dir_.filePath("bin") + ":" + env.value("PATH"));
-        env.insert("WINEPREFIX", prefix_);
-        env.insert("WINELOADER", GetParam().loader);
-        env.insert("WINEDEBUG", "-all");
-        env.insert("DISPLAY", "");
-        env.remove("WAYLAND_DISPLAY");
-        env.insert("WINEDLLOVERRIDES", "mscoree=;winemenubuilder.exe=d");
-        env.insert("PLS_OPEN_LOG", dir_.filePath("opened.log"));
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir_.filePath("run"));
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.start(program, arguments);
-        if (!process.waitForFinished(timeoutMs)) {
-            process.kill();
-            process.waitForFinished(5000);
-            return -1;
-        }
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
-    // The opener is started by another Wine process after the stub has ended.
-    QByteArray OpenerLog() const {
-        QElapsedTimer waited;
-        waited.start();
-        while (!FileExists(dir_.filePath("opened.log")) && waited.elapsed() < 10000)
-            QThread::msleep(100);
-        return ReadWholeFile(dir_.filePath("opened.log")).text;
-    }
-
-    // Runs the Giftlet in a fresh temporary folder until Wine has settled.
-    void RunGiftlet() {
+    // Runs the Giftlet in a fresh temporary folder; the folder of its one run.
+    QString RunGiftlet(const QString& name = "Birthday.exe") {
         QDir(TempFolder()).removeRecursively();
         EnsureFolder(TempFolder());
-        EXPECT_EQ(Run(GetParam().loader, {Out("Birthday.exe")}, 240000), 0);
-        EXPECT_EQ(Run("/usr/lib/wine/wineserver", {"-w"}, 60000), 0) << "Wine did not settle";
+        EXPECT_EQ(wine_->RunProgram(Out(name).toStdString(), dir_.filePath("run").toStdString()), 0);
+        EXPECT_TRUE(QDir(dir_.filePath("run")).isEmpty()) << "files appeared where the Giftlet was started";
+        const std::vector<std::filesystem::path> runs = wine_->RunFolders();
+        EXPECT_EQ(runs.size(), 1u);
+        return runs.empty() ? QString() : QString::fromStdString(runs[0].string());
     }
 
-    QString prefix_;
+    QString TempFolder() const { return QString::fromStdString(wine_->TempFolder().string()); }
+
+    // The page the opener was asked to open, as a path here.
+    QString OpenedPage() const {
+        const std::vector<std::filesystem::path> opened = wine_->OpenedFiles();
+        EXPECT_EQ(opened.size(), 1u) << wine_->OpenerLog();
+        return opened.empty() ? QString() : QString::fromStdString(opened[0].string());
+    }
+
+    std::optional<WineHarness> wine_;
 };
 
 TEST_P(GiftletUnderWine, OpensTheCardFromTheTemporaryFolder) {
@@ -148,16 +112,12 @@ TEST_P(GiftletUnderWine, OpensTheCardFromTheTemporaryFolder) {
     const QByteArray giftlet = ReadWholeFile(Out("Birthday.exe")).text;
     // The entries' times follow the rewritten pages, so only the size can be compared byte for byte.
     EXPECT_EQ(giftlet.size(), built.size()) << "a second build changed the archive";
-    RunGiftlet();
+    const QString run = RunGiftlet();
 
-    const QByteArray opened = OpenerLog();
-    EXPECT_TRUE(opened.contains("file://")) << opened.data();
-    EXPECT_TRUE(opened.contains("/Temp/wgcard.html")) << opened.data();
-    EXPECT_EQ(opened.count('\n'), 1) << opened.data();
-    EXPECT_TRUE(ReadWholeFile(TempFolder() + "/wgcard.html").text.contains(R"(<A HREF="Page2.html">)"));
-    EXPECT_EQ(BodyText(ReadWholeFile(TempFolder() + "/Page2.html").text), "Page two");
-    EXPECT_EQ(ReadWholeFile(TempFolder() + "/rose.png").text, picture_);
-    EXPECT_TRUE(QDir(dir_.filePath("run")).isEmpty()) << "files appeared where the Giftlet was started";
+    EXPECT_EQ(OpenedPage(), QFileInfo(run + "/wgcard.html").canonicalFilePath());
+    EXPECT_TRUE(ReadWholeFile(run + "/wgcard.html").text.contains(R"(<A HREF="Page2.html">)"));
+    EXPECT_EQ(BodyText(ReadWholeFile(run + "/Page2.html").text), "Page two");
+    EXPECT_EQ(ReadWholeFile(run + "/rose.png").text, picture_);
 }
 
 // Linux lets a user keep names that Windows refuses, and names in any script; the page finds every picture.
@@ -172,10 +132,10 @@ TEST_P(GiftletUnderWine, AwkwardAndNonAsciiPictureNamesAllArrive) {
                                        .BuildGiftlet(state_.GiftletFolder, "Birthday.exe");
     ASSERT_EQ(outcome.code, GiftletResult::Written);
 
-    RunGiftlet();
+    const QString run = RunGiftlet();
 
-    EXPECT_TRUE(OpenerLog().contains("/Temp/wgcard.html"));
-    const QByteArray page = ReadWholeFile(TempFolder() + "/wgcard.html").text;
+    EXPECT_EQ(OpenedPage(), QFileInfo(run + "/wgcard.html").canonicalFilePath());
+    const QByteArray page = ReadWholeFile(run + "/wgcard.html").text;
     QStringList sources;
     for (const QByteArray& part : page.split('"')) {
         if (part.endsWith(".JPG") || part.endsWith(".jpg") || part.endsWith(".png"))
@@ -184,7 +144,7 @@ TEST_P(GiftletUnderWine, AwkwardAndNonAsciiPictureNamesAllArrive) {
     EXPECT_EQ(sources.size(), 3) << page.data();
     EXPECT_TRUE(sources.contains("r\u00f6se.jpg")) << page.data();
     for (const QString& source : sources)
-        EXPECT_EQ(ReadWholeFile(TempFolder() + "/" + source).text, picture_) << source.toStdString();
+        EXPECT_EQ(ReadWholeFile(run + "/" + source).text, picture_) << source.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Giftlet, GiftletUnderWine,

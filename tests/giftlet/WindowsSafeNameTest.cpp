@@ -51,7 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
         SafeNameCase{"TrailingDot", "trail.jpg.", "trail.jpg"},
         SafeNameCase{"TrailingBlank", "trail.jpg ", "trail.jpg"},
         SafeNameCase{"TrailingDotsAndBlanks", "trail.jpg . .", "trail.jpg"},
-        SafeNameCase{"ReservedAfterTrailingDot", "CON.", "CON_"}, SafeNameCase{"NothingLeft", "...", "_"}),
+        SafeNameCase{"ReservedAfterTrailingDot", "CON.", "CON_"}, SafeNameCase{"NothingLeft", "...", "_"},
+        // 120 bytes: 38 CJK characters (114) and ".jpg".
+        SafeNameCase{"LongCjkNameShortened", QString(100, QChar(0x8d3a)) + ".jpg",
+                     QString(38, QChar(0x8d3a)) + ".jpg"},
+        SafeNameCase{"LongEmojiNameKeepsWholeEmoji", QString("\U0001F339").repeated(40) + ".png",
+                     QString("\U0001F339").repeated(29) + ".png"},
+        // An accent that follows its letter is never cut from it: e and U+0301 take three bytes.
+        SafeNameCase{"LongNameCutBetweenLettersAndTheirAccents", QString("e\u0301").repeated(50) + ".gif",
+                     QString("e\u0301").repeated(38) + ".gif"},
+        SafeNameCase{"LongNameCutThenTrailingBlanksDropped", QString(119, 'a') + " " + QString(30, 'b'),
+                     QString(119, 'a')},
+        SafeNameCase{"NameOf120BytesKept", QString(116, 'a') + ".jpg", QString(116, 'a') + ".jpg"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RenameCase {
@@ -80,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
         RenameCase{"ClashByCaseAfterChange", {"ROSE_.jpg", "rose?.jpg"}, {{"rose?.jpg", "rose_2.jpg"}}},
         RenameCase{"NumberedNameTakenAlready", {"a_.jpg", "a_2.jpg", "a?.jpg"}, {{"a?.jpg", "a_3.jpg"}}},
         RenameCase{"NumberMakingADeviceName", {"com.txt", "COM.txt"}, {{"COM.txt", "COM2_.txt"}}},
-        RenameCase{"NoExtension", {"x", "X"}, {{"X", "X2"}}}),
+        RenameCase{"NoExtension", {"x", "X"}, {{"X", "X2"}}},
+        // Both are cut to the same 116 letters; the second keeps its number.
+        RenameCase{"ClashAfterShortening",
+                   {QString(130, 'a') + "1.jpg", QString(130, 'a') + "2.jpg"},
+                   {{QString(130, 'a') + "1.jpg", QString(116, 'a') + ".jpg"},
+                    {QString(130, 'a') + "2.jpg", QString(115, 'a') + "2.jpg"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GatherGiftletContents, PacksFilesUnderWindowsSafeNamesThatThePagesName) {
@@ -107,6 +123,29 @@ TEST(GatherGiftletContents, PacksFilesUnderWindowsSafeNamesThatThePagesName) {
     EXPECT_TRUE(ReadWholeFile(pack + "/wgcard.html")
                     .text.contains("<BODY><IMG SRC=\"Rose Garden_.JPG\"><IMG SRC=\"a_b.gif\"><IMG "
                                    "SRC=\"r\u00f6se.jpg\"><IMG SRC=\"rose.jpg\"></BODY>"));
+}
+
+// A name longer than the stub takes is shortened in the archive, and the page names the shortened file.
+TEST(GatherGiftletContents, ShortensLongNamesAndThePagesFollow) {
+    QTemporaryDir dir;
+    AppState state(dir.path());
+    EnsureFolder(state.ProjectFolder);
+    const QString pack = dir.filePath("pack");
+    EnsureFolder(pack);
+    const QString longName = QString(80, QChar(0x8d3a)) + ".jpg"; // 244 bytes
+    const QString shortName = QString(38, QChar(0x8d3a)) + ".jpg";
+    WriteTextFile(state.ProjectFolder + "/wgcard.html",
+                  ("<BODY><IMG SRC=\"" + longName + "\"></BODY>").toUtf8());
+    WriteTextFile(state.ProjectFolder + "/" + longName, "picture");
+
+    ASSERT_TRUE(GatherGiftletContents(state, pack));
+
+    EXPECT_EQ(ListFiles(pack, ""), (QStringList{"wgcard.html", shortName}));
+    EXPECT_EQ(ReadWholeFile(pack + "/" + shortName).text, "picture");
+    EXPECT_TRUE(
+        ReadWholeFile(pack + "/wgcard.html").text.contains(("<IMG SRC=\"" + shortName + "\">").toUtf8()));
+    for (const QString& name : ListFiles(pack, ""))
+        EXPECT_LE(name.toUtf8().size(), kMaxWindowsNameBytes) << name.toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ModFileOps.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +108,62 @@ TEST_F(ZipCardFolderTest, NinetyNineFilesAreTheMost) {
     }
     ASSERT_EQ(ZipCardFolder(folder_, names), ZipResult::Written);
     EXPECT_EQ(ListArchive(ReadWholeFile(Archive()).text).size(), size_t(kMaxArchiveFiles));
+}
+
+// The progress reaches 1 only when the archive is complete; stopping leaves no card.zip behind.
+TEST_F(ZipCardFolderTest, ProgressReachesTheEndAndCancelLeavesNoArchive) {
+    QStringList names;
+    for (int i = 0; i < 20; ++i) {
+        Write(QString("Page%1.html").arg(i), QByteArray("Happy day! ").repeated(20000 + i));
+        names << QString("Page%1.html").arg(i);
+    }
+    std::vector<double> reported;
+    ZipProgress following;
+    following.advanced = [&](double done) {
+        reported.push_back(done);
+    };
+    ASSERT_EQ(ZipCardFolder(folder_, names, following), ZipResult::Written);
+    ASSERT_GE(reported.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_DOUBLE_EQ(reported.back(), 1.0);
+    EXPECT_EQ(ListArchive(ReadWholeFile(Archive()).text).size(), 20u);
+
+    KillFile(Archive());
+    int asked = 0;
+    ZipProgress stopping;
+    stopping.advanced = [&](double done) {
+        EXPECT_LT(done, 1.0) << "a stopped archive is never complete";
+    };
+    stopping.cancelled = [&] {
+        return ++asked >= 3;
+    };
+    EXPECT_EQ(ZipCardFolder(folder_, names, stopping), ZipResult::Cancelled);
+    EXPECT_GE(asked, 3);
+    EXPECT_FALSE(FileExists(Archive()));
+    EXPECT_EQ(ListFiles(folder_, "").filter(".zip"), QStringList{}) << "a half-written archive was left";
+}
+
+// The size the window tells is the archive's own, within a few bytes a file.
+TEST_F(ZipCardFolderTest, ArchivedSizesAddUpToTheArchive) {
+    QByteArray photo(150000, Qt::Uninitialized);
+    quint32 state = 99;
+    for (char& c : photo) {
+        state = state * 1103515245u + 12345u;
+        c = char(state >> 24);
+    }
+    const QByteArray page =
+        QByteArray("<P>Happy birthday, \xd0\x90\xd0\xbd\xd0\xbd\xd0\xb0!</P>").repeated(300);
+    Write("photo.jpg", photo);
+    Write("wgcard.html", page);
+    Write("\xe8\xb4\xba\xe5\x8d\xa1.gif", "GIF89a");
+    const QStringList names = {"photo.jpg", "wgcard.html", QString::fromUtf8("\xe8\xb4\xba\xe5\x8d\xa1.gif")};
+    qint64 estimate = kArchiveEndRecordSize;
+    for (const QString& name : names)
+        estimate += name.endsWith(".html") ? ArchivedDataSize(name, page)
+                                           : ArchivedFileSize(name, folder_ + "/" + name);
+
+    ASSERT_EQ(ZipCardFolder(folder_, names), ZipResult::Written);
+    EXPECT_NEAR(double(estimate), double(FileSize(Archive())), 16.0 * names.size());
 }
 
 } // namespace
