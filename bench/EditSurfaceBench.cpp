@@ -172,6 +172,7 @@ void Streams(WBUC& surface, QWidget* input, PageView& editable, QWidget* editabl
     SendStreams(input);
     QTest::qWait(500);
     const Element* first = surface.WBDocument()->body()->children().at(0);
+    std::fprintf(stderr, "streams into contentEditable\n");
     std::printf("%-44s %s\n", "300 auto-repeats + 300 rolled pairs, ours",
                 Verdict(QString::fromStdString(first->innerHtml())));
     SendStreams(editableInput);
@@ -195,10 +196,11 @@ void CaretKeys(QWidget* input, QSignalSpy& typed, PageView& editable, QWidget* e
         QElapsedTimer timer;
         timer.start();
         QTest::keyClick(into, key);
-        if (done.wait(2000))
+        if (done.wait(500))
             into_times.push_back(double(timer.nsecsElapsed()) / 1e6);
         else
-            std::fprintf(stderr, "no answer to key %x\n", unsigned(key));
+            std::fprintf(stderr, "no answer to key %x from %s\n", unsigned(key),
+                         into->metaObject()->className());
     };
     typed.clear();
     std::fprintf(stderr, "caret keys\n");
@@ -275,8 +277,8 @@ TypingTimes TypingSideBySide(const QString& folder) {
     QSignalSpy typed(&surface, &WBUC::KeyPress);
     QSignalSpy inputs(editable.page(), &QWebEnginePage::titleChanged);
     TypingTimes times;
-    Streams(surface, input, editable, editableInput);
     CaretKeys(input, typed, editable, editableInput, times);
+    Streams(surface, input, editable, editableInput);
     for (int block = 0; block < kChanges / kBlock; ++block) {
         for (int i = 0; i < kBlock; ++i) {
             if (!TimeKey(input, typed, times.ours))
@@ -293,6 +295,7 @@ TypingTimes TypingSideBySide(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     PageView::PrepareProcess();
