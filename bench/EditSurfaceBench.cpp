@@ -180,35 +180,32 @@ void Streams(WBUC& surface, QWidget* input, PageView& editable, QWidget* editabl
     std::printf("%-44s %s\n", "the same into contentEditable", Verdict(EditableText(editable)));
 }
 
-// Caret keys, ours until KeyPress with the caret, the engine's until its selection has moved.
+// Caret keys, ours until KeyPress with the caret shown, the engine's until its moved caret's rectangle is
+// known (asked right after the key, so the answer comes once the engine has taken the key).
 void CaretKeys(QWidget* input, QSignalSpy& typed, PageView& editable, QWidget* editableInput,
                TypingTimes& times) {
-    QEventLoop loop;
-    editable.page()->runJavaScript("document.addEventListener('selectionchange', () => { document.title = "
-                                   "'moved ' + performance.now(); }); true",
-                                   QWebEngineScript::ApplicationWorld, [&](const QVariant&) { loop.quit(); });
-    loop.exec();
-    QSignalSpy moved(editable.page(), &QWebEnginePage::titleChanged);
     const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
                             Qt::Key_End,  Qt::Key_Down, Qt::Key_Up};
-    auto time = [](QWidget* into, Qt::Key key, QSignalSpy& done, std::vector<double>& into_times) {
-        done.clear();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClick(into, key);
-        if (done.wait(500))
-            into_times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        else
-            std::fprintf(stderr, "no answer to key %x from %s\n", unsigned(key),
-                         into->metaObject()->className());
-    };
-    typed.clear();
-    std::fprintf(stderr, "caret keys\n");
     for (int round = 0; round < 30; ++round) {
-        for (Qt::Key key : keys)
-            time(input, key, typed, times.oursCaret);
-        for (Qt::Key key : keys)
-            time(editableInput, key, moved, times.engineCaret);
+        for (Qt::Key key : keys) {
+            typed.clear();
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(input, key);
+            if (typed.wait(2000))
+                times.oursCaret.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        for (Qt::Key key : keys) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(editableInput, key);
+            QEventLoop loop;
+            editable.page()->runJavaScript("getSelection().getRangeAt(0).getBoundingClientRect().left",
+                                           QWebEngineScript::ApplicationWorld,
+                                           [&](const QVariant&) { loop.quit(); });
+            loop.exec();
+            times.engineCaret.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
     }
 }
 
