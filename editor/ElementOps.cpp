@@ -46,20 +46,29 @@ void Remember(EditState& state, Selected selected, const TextRange& range) {
 
 } // namespace
 
+bool AppendEscapedMarkup(std::string& html, char c) {
+    switch (c) {
+    case '&':
+        html += "&amp;";
+        return true;
+    case '<':
+        html += "&lt;";
+        return true;
+    case '>':
+        html += "&gt;";
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string TextAsHtml(std::string_view text) {
     std::string html;
     html.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (AppendEscapedMarkup(html, text[i]))
+            continue;
         switch (text[i]) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
         case '\r':
             if (i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;

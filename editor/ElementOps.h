@@ -28,6 +28,9 @@ void Copy(EditState& state);
 void Paste(EditState& state, int mode, const std::string& clipboardText);
 // Plain text as HTML that shows it as it is: "&", "<" and ">" escaped, each line break a BR.
 std::string TextAsHtml(std::string_view text);
+// Appends the character escaped when markup would take it ("&", "<", ">"); false, appending nothing, for
+// any other character.
+bool AppendEscapedMarkup(std::string& html, char c);
 void DeleteElement(EditState& state, pls::page::Element* element);
 void ReplaceElemHTML(EditState& state, pls::page::Element* element, const std::string& html);
 void AddNewElement(EditState& state, const std::string& html);

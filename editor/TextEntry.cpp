@@ -28,21 +28,8 @@ std::string EscapedText(std::string_view text) {
     std::string html;
     html.reserve(text.size());
     for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
-                html += c;
-            break;
-        }
+        if (!AppendEscapedMarkup(html, c) && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            html += c;
     }
     return html;
 }
