@@ -3,7 +3,8 @@
 // contentEditable copy of the page, one character inserted by the engine's own command) in the same run; and
 // the whole typing path, from a key event in the view to KeyPress raised with the new caret position, next to
 // the engine's own typing: the same key events into a contentEditable copy in the same kind of view, until
-// its input event has come and the caret rectangle is known. Then the keys of a fast typist: 300
+// its input event has come and the caret rectangle is known; once at 25 keys a second, faster than a person
+// types, and once each key the moment the one before it is through. Then the keys of a fast typist: 300
 // auto-repeated key-downs and 300 rolled pairs (the second key pressed before the first is let go) at 33
 // key-downs a second must all arrive, in the order pressed, in both; and a caret key (Left, Right, Home, End,
 // Up, Down) until the caret is shown again, next to the same keys in the contentEditable copy until its
@@ -124,6 +125,8 @@ std::vector<double> EngineEdits(const QString& folder) {
 struct TypingTimes {
     std::vector<double> ours;
     std::vector<double> engine;
+    std::vector<double> oursBackToBack;
+    std::vector<double> engineBackToBack;
     std::vector<double> oursCaret;
     std::vector<double> engineCaret;
 };
@@ -209,8 +212,9 @@ void CaretKeys(QWidget* input, QSignalSpy& typed, PageView& editable, QWidget* e
     }
 }
 
-// Times one key event into `input` until `taken` has seen it taken in.
-bool TimeKey(QWidget* input, QSignalSpy& taken, std::vector<double>& times) {
+// Times one key event into `input`, sent `pause` ms after the one before, until `taken` has seen it taken in.
+bool TimeKey(QWidget* input, QSignalSpy& taken, int pause, std::vector<double>& times) {
+    QTest::qWait(pause);
     QElapsedTimer timer;
     timer.start();
     QTest::keyClick(input, Qt::Key_A);
@@ -221,9 +225,26 @@ bool TimeKey(QWidget* input, QSignalSpy& taken, std::vector<double>& times) {
     return true;
 }
 
+// Keys `pause` ms apart into both views, taking turns in blocks, so that both meet the same load of the
+// machine.
+bool TypeBlocks(QWidget* input, QSignalSpy& typed, QWidget* editableInput, QSignalSpy& inputs, int pause,
+                std::vector<double>& ours, std::vector<double>& engine) {
+    for (int block = 0; block < kChanges / kBlock; ++block) {
+        for (int i = 0; i < kBlock; ++i) {
+            if (!TimeKey(input, typed, pause, ours))
+                return false;
+        }
+        for (int i = 0; i < kBlock; ++i) {
+            if (!TimeKey(editableInput, inputs, pause, engine))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The typing path, from a key event in the view to KeyPress with the new caret, and the engine's own typing
 // into a contentEditable copy of the page in another view, until its input event has come and the caret
-// rectangle is known. The two take turns in blocks of keys, so that both meet the same load of the machine.
+// rectangle is known.
 TypingTimes TypingSideBySide(const QString& folder) {
     SettingsStore settings(folder + "/KVPLS2.ini");
     WBUC surface(settings);
@@ -276,16 +297,9 @@ TypingTimes TypingSideBySide(const QString& folder) {
     TypingTimes times;
     CaretKeys(input, typed, editable, editableInput, times);
     Streams(surface, input, editable, editableInput);
-    for (int block = 0; block < kChanges / kBlock; ++block) {
-        for (int i = 0; i < kBlock; ++i) {
-            if (!TimeKey(input, typed, times.ours))
-                return {};
-        }
-        for (int i = 0; i < kBlock; ++i) {
-            if (!TimeKey(editableInput, inputs, times.engine))
-                return {};
-        }
-    }
+    if (!TypeBlocks(input, typed, editableInput, inputs, 40, times.ours, times.engine) ||
+        !TypeBlocks(input, typed, editableInput, inputs, 0, times.oursBackToBack, times.engineBackToBack))
+        return {};
     return times;
 }
 
@@ -311,6 +325,9 @@ int main(int argc, char** argv) {
     const double ours = Report("key event in the view to KeyPress + caret", typing.ours);
     const double theirs = Report("key event to contentEditable input + caret", typing.engine);
     std::printf("typing median ratio, ours to contentEditable: %.2fx\n", ours / theirs);
+    const double oursFlat = Report("keys back to back, ours", typing.oursBackToBack);
+    const double theirsFlat = Report("keys back to back, contentEditable", typing.engineBackToBack);
+    std::printf("back-to-back median ratio, ours to contentEditable: %.2fx\n", oursFlat / theirsFlat);
     Report("caret key to caret shown, ours", typing.oursCaret);
     Report("caret key to selection moved, contentEditable", typing.engineCaret);
     return 0;

@@ -300,12 +300,30 @@ void WBUC::OnKeyPressed(const KeyReport& key) {
     const KeyKind kind = key.keyCode == int(Key::Backspace) ? KeyKind::Backspace
                          : key.keyCode == int(Key::Delete)  ? KeyKind::Delete
                                                             : KeyKind::Typing;
-    // Other keys with Ctrl, Alt or Meta type nothing; the window's menu keys go to the window before the page.
-    if (key.chord == Chord::None || (ctrl && kind != KeyKind::Typing)) {
-        ReportTyped(TypedStep(kind, [&] {
-            return TypeKey(edit_, {key.keyCode, key.shift, ToStdString(key.text), ctrl});
-        }));
+    // Other keys with Ctrl, Alt or Meta type nothing; the window's menu keys go to the window before the
+    // page.
+    if (key.chord == Chord::None || (ctrl && kind != KeyKind::Typing))
+        Type(key, kind);
+}
+
+void WBUC::Type(const KeyReport& key, KeyKind kind) {
+    const std::optional<std::string> base = key.echo && edit_.currentTextRange
+                                                ? binding_->EchoBase(*key.echo, *edit_.currentTextRange)
+                                                : std::nullopt;
+    const std::optional<std::string> typed = TypedStep(kind, [&] {
+        return TypeKey(edit_, {key.keyCode, key.shift, ToStdString(key.text), key.chord == Chord::Ctrl});
+    });
+    // The view showed the character at once; when the document took it the same way, the caret it measured
+    // then stands, and the view needs no second question.
+    const bool kept =
+        key.echo && binding_->SettleEcho(*key.echo, base, key.text,
+                                         edit_.currentTextRange ? &*edit_.currentTextRange : nullptr);
+    if (!kept || !typed || !key.echo->caret) {
+        ReportTyped(typed);
+        return;
     }
+    caretHeight_ = key.echo->caret->height();
+    emit KeyPress(ToQString(*typed), key.echo->caret->x(), key.echo->caret->y());
 }
 
 void WBUC::MoveCaret(CaretStep step, Extend extend) {
@@ -409,12 +427,16 @@ void WBUC::ReportTyped(const std::optional<std::string>& typed) {
 }
 
 void WBUC::MeasureCaret(std::function<void(int left, int top)> done) {
-    binding_->MeasureCaret(edit_.currentTextRange->start(),
-                           [this, done = std::move(done)](std::optional<QRect> caret) {
-                               if (caret && caret->height() > 0)
-                                   caretHeight_ = caret->height();
-                               done(caret ? caret->x() : -1, caret ? caret->y() : -1);
-                           });
+    const TextRange& caret = *edit_.currentTextRange;
+    binding_->MeasureCaret(
+        caret.start(),
+        [this, done = std::move(done)](std::optional<QRect> rect) {
+            if (rect && rect->height() > 0)
+                caretHeight_ = rect->height();
+            done(rect ? rect->x() : -1, rect ? rect->y() : -1);
+        },
+        caret.start() == caret.end() ? ViewBinding::CaretUse::TypingGoesHere
+                                     : ViewBinding::CaretUse::Measure);
 }
 
 template <typename Operation> auto WBUC::Edited(Operation operation) {

@@ -194,6 +194,8 @@ private:
     void OnClicked(const PointerReport& report);
     void OnDoubleClicked(const PointerReport& report);
     void OnKeyPressed(const KeyReport& key);
+    // Types a key (Backspace and Delete too) as a step of a typing run and raises KeyPress.
+    void Type(const KeyReport& key, KeyKind kind);
     // Moves the current text range by a caret key, as a click there would, and moves the caret mark; with
     // Shift, the text selection follows.
     void MoveCaret(pls::page::CaretStep step, Extend extend);

@@ -73,11 +73,16 @@ void PageBridge::hover(const QString& tag, const QVariantList& path) {
 
 void PageBridge::keyDown(const QVariantMap& key) {
     const QString chord = key.value("chord").toString();
-    emit keyPressed({key.value("keyCode").toInt(), key.value("shift").toBool(),
+    KeyReport report{key.value("keyCode").toInt(), key.value("shift").toBool(),
                      chord == "ctrl"   ? Chord::Ctrl
                      : chord.isEmpty() ? Chord::None
                                        : Chord::Other,
-                     key.value("text").toString()});
+                     key.value("text").toString(), std::nullopt};
+    const QVariantMap echo = key.value("echo").toMap();
+    if (!echo.isEmpty())
+        report.echo = Echo{echo.value("id").toInt(), ToViewPoint(echo), echo.value("applied").toInt(),
+                           ToCaretBox(echo.value("rect"))};
+    emit keyPressed(report);
 }
 
 void PageBridge::selectionChanged(int selects, const QVariantList& anchorPath, int anchorOffset,

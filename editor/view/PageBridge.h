@@ -13,6 +13,7 @@
 struct ViewPoint {
     QList<int> path;
     int offset = -1;
+    bool operator==(const ViewPoint&) const = default;
 };
 
 // A text selection in the displayed page: where the user started it and where it ends now.
@@ -34,6 +35,15 @@ struct PointerReport {
     std::optional<ViewSelection> selection;
 };
 
+// A character that the view put in at the program's caret the moment its key went down, before the program
+// took the key: the program keeps it when typing gave the document the same, else has the view take it back.
+struct Echo {
+    int id = 0;
+    ViewPoint at;               // where it went in, in the view as it was
+    int applied = 0;            // the batches of changes the view had applied then
+    std::optional<QRect> caret; // the caret after it
+};
+
 // The modifiers other than Shift that were down with a key: Ctrl alone, or Alt or Meta with or without it.
 enum class Chord { None, Ctrl, Other };
 
@@ -43,6 +53,7 @@ struct KeyReport {
     bool shift = false;
     Chord chord = Chord::None;
     QString text; // the character that the keyboard layout produced, "" for none
+    std::optional<Echo> echo;
 };
 
 // The one object that the page's script talks to over the web channel. Its slots are called by the script;

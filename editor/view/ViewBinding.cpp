@@ -91,6 +91,7 @@ void ViewBinding::Show(Document& document, const QString& path) {
     document_->setObserver(this);
     ready_ = false;
     pending_ = {};
+    sent_ = 0;
     reported_.reset();
     measuring_.clear();
     // Whoever waits for a caret step is told that the view cannot tell any more.
@@ -101,6 +102,10 @@ void ViewBinding::Show(Document& document, const QString& path) {
 
 void ViewBinding::Queue(QJsonObject change) {
     pending_.append(change);
+    ScheduleFlush();
+}
+
+void ViewBinding::ScheduleFlush() {
     if (flushScheduled_)
         return;
     flushScheduled_ = true;
@@ -115,6 +120,7 @@ void ViewBinding::Flush() {
         return;
     view_.ApplyChanges(QString::fromUtf8(QJsonDocument(pending_).toJson(QJsonDocument::Compact)));
     pending_ = {};
+    ++sent_;
 }
 
 void ViewBinding::ShowSelection() {
@@ -144,12 +150,37 @@ void ViewBinding::TakeSelection(const ViewSelection& selection) {
         document_->selection().setRange(range);
 }
 
-void ViewBinding::MeasureCaret(const BoundaryPoint& point, std::function<void(std::optional<QRect>)> done) {
+void ViewBinding::MeasureCaret(const BoundaryPoint& point, std::function<void(std::optional<QRect>)> done,
+                               CaretUse use) {
     if (!ready_) {
         done(std::nullopt);
         return;
     }
-    measuring_[Ask({{"op", "caret"}}, point)] = std::move(done);
+    measuring_[Ask({{"op", "caret"}, {"typing", use == CaretUse::TypingGoesHere}}, point)] = std::move(done);
+}
+
+std::optional<std::string> ViewBinding::EchoBase(const Echo& echo, const TextRange& caret) const {
+    if (!ready_ || echo.applied != sent_ || !pending_.isEmpty() || caret.start() != caret.end() ||
+        ToView(caret.start()) != echo.at)
+        return std::nullopt;
+    const CharacterData* text = caret.start().node->asCharacterData();
+    return text ? std::optional(text->data()) : std::nullopt;
+}
+
+bool ViewBinding::SettleEcho(const Echo& echo, const std::optional<std::string>& base, const QString& text,
+                             const TextRange* caret) {
+    const CharacterData* typedInto = caret ? caret->start().node->asCharacterData() : nullptr;
+    bool kept = base && typedInto && caret->start() == caret->end() &&
+                ToView(caret->start()) == ViewPoint{echo.at.path, echo.at.offset + int(text.size())} &&
+                ToQString(typedInto->data()) == ToQString(*base).insert(echo.at.offset, text);
+    const QJsonArray path =
+        QJsonArray::fromVariantList(QVariantList(echo.at.path.begin(), echo.at.path.end()));
+    for (const QJsonValue& change : pending_)
+        kept = kept && change["op"] == "text" && change["path"] == path;
+    // First of all: the view's echo was the last thing done to it.
+    pending_.prepend(QJsonObject{{"op", "echo"}, {"id", echo.id}, {"kept", kept}});
+    ScheduleFlush();
+    return kept;
 }
 
 void ViewBinding::AskCaretStep(const BoundaryPoint& point, CaretStep step, int column,

@@ -15,7 +15,8 @@ class PageView;
 
 namespace pls::page {
 class Document;
-}
+class TextRange;
+} // namespace pls::page
 
 // Keeps the browser view equal to the program's document: the page is shown from the document's
 // serialization, and every change of the document afterwards reaches the view as the same change, in order.
@@ -42,7 +43,21 @@ public:
     // not in the document.
     void TakeSelection(const ViewSelection& selection);
     // Measures where the caret at a point is drawn; the answer comes later, once the view has caught up.
-    void MeasureCaret(const pls::page::BoundaryPoint& point, std::function<void(std::optional<QRect>)> done);
+    // The caret that typing goes to next is told to the view, which then shows a typed character there at
+    // once (see Echo).
+    enum class CaretUse { Measure, TypingGoesHere };
+    void MeasureCaret(const pls::page::BoundaryPoint& point, std::function<void(std::optional<QRect>)> done,
+                      CaretUse use = CaretUse::Measure);
+
+    // What the document's text held where the view echoed a key, when the echo stood on the document as it
+    // is: the view had every change, and the caret is the document's and collapsed. Asked before the key is
+    // typed.
+    std::optional<std::string> EchoBase(const Echo& echo, const pls::page::TextRange& caret) const;
+    // Keeps the echo when typing made the document what the view shows (`base` with `text` in at the echo,
+    // the caret after it, nothing else changed), else has the view take it back before the changes. Every
+    // echo is settled, so that the view echoes again.
+    bool SettleEcho(const Echo& echo, const std::optional<std::string>& base, const QString& text,
+                    const pls::page::TextRange* caret);
 
     // Where a caret step that only the layout can tell goes (see needsLayout): a line's edges as laid out,
     // the line above or below, a screen up or down. Up and down keep to the column, in pixels from the view's
@@ -78,6 +93,7 @@ signals:
 
 private:
     void Queue(QJsonObject change);
+    void ScheduleFlush();
     // Sends a question about a point along with the changes before it, so the view answers in one trip.
     int Ask(QJsonObject question, const pls::page::BoundaryPoint& point);
 
@@ -86,6 +102,7 @@ private:
     bool ready_ = false;
     bool flushScheduled_ = false;
     QJsonArray pending_;
+    int sent_ = 0; // batches of changes sent to the view since it showed the document
     std::map<int, std::function<void(std::optional<QRect>)>> measuring_;
     std::map<int, std::function<void(StepAnswer)>> stepAsks_;
     int nextMeasure_ = 1;

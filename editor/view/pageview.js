@@ -250,6 +250,9 @@
     // Changes only the characters that differ, as typing does, so the engine re-lays out as little as it can.
     function replaceText(node, data) {
         const old = node.data;
+        if (old === data) {
+            return;
+        }
         let start = 0;
         while (start < old.length && start < data.length && old[start] === data[start]) {
             start++;
@@ -262,14 +265,59 @@
         node.replaceData(start, old.length - start - end, data.substring(start, data.length - end));
     }
 
+    // Typing shows at once: a key's character goes in at the program's caret as the key goes down, and the
+    // program, having typed the key into its document, keeps it or has it taken back. One at a time.
+    let programCaret = null; // {node, offset}: where typing goes next, as the program last said; null: unknown
+    let applied = 0;         // batches of the program's changes applied
+    let echoes = 0;
+    let echo = null;         // the character waiting for the program's word: {id, node, offset, text, stale}
+
+    // Puts the character in at the program's caret and tells where it went and where the caret is now; null
+    // when the caret is not known or one is still waiting.
+    function echoed(text) {
+        if (echo || !programCaret || programCaret.node.nodeType !== Node.TEXT_NODE ||
+            !programCaret.node.isConnected || programCaret.offset > programCaret.node.length) {
+            return null;
+        }
+        const {node, offset} = programCaret;
+        programCaret = null;
+        node.insertData(offset, text);
+        echo = {id: ++echoes, node: node, offset: offset, text: text, stale: false};
+        const rect = caretRect(node, offset + text.length);
+        return {id: echo.id, path: pathOf(node), offset: offset, applied: applied,
+                rect: rect ? rect : {x: -1, y: -1, height: 0}};
+    }
+
+    function settleEcho(change) {
+        if (!echo || echo.id !== change.id) {
+            return;
+        }
+        if (change.kept) {
+            programCaret = {node: echo.node, offset: echo.offset + echo.text.length};
+        } else if (!echo.stale) {
+            echo.node.deleteData(echo.offset, echo.text.length);
+        }
+        echo = null;
+    }
+
     // The program's changes, in the order they happened in the document model. A "caret" entry asks for the
-    // caret rectangle once the changes before it are in place, a "caretStep" entry where a caret key goes.
+    // caret rectangle once the changes before it are in place, a "caretStep" entry where a caret key goes,
+    // an "echo" entry settles an echoed key.
     function apply(bridge, changes) {
+        applied++;
+        programCaret = null;
         for (const change of changes) {
+            if (change.op === "echo") {
+                settleEcho(change);
+                continue;
+            }
             const node = nodeAt(change.path);
             if (change.op === "caret") {
                 const rect = caretRect(node, change.offset);
                 bridge.caretRect(change.id, rect ? rect : {x: -1, y: -1, height: 0});
+                if (change.typing && node) {
+                    programCaret = {node: node, offset: change.offset};
+                }
                 continue;
             }
             if (change.op === "caretStep") {
@@ -296,6 +344,10 @@
                 }
                 break;
             case "text":
+                // The program's text holds or drops a waiting echo: taking it back would cut its own.
+                if (echo && echo.node === node) {
+                    echo.stale = true;
+                }
                 replaceText(node, change.data);
                 break;
             case "attribute":
@@ -358,7 +410,10 @@
 
     function connect(bridge) {
         const options = {capture: true};
-        document.addEventListener("mousedown", (e) => bridge.mouseDown(report(e)), options);
+        document.addEventListener("mousedown", (e) => {
+            programCaret = null;
+            bridge.mouseDown(report(e));
+        }, options);
         document.addEventListener("mouseup", (e) => bridge.mouseUp(report(e)), options);
         document.addEventListener("click", (e) => {
             e.preventDefault();
@@ -389,6 +444,13 @@
             if (key.keyCode === 9) {
                 e.preventDefault();
             }
+            const echo = key.chord === "" && key.text !== "" && !e.isComposing ? echoed(key.text) : null;
+            if (echo) {
+                key.echo = echo;
+            } else {
+                // The key may move the caret; the program tells where it went.
+                programCaret = null;
+            }
             bridge.keyDown(key);
         }, options);
         // How many of the program's selections were made, so that it can tell a report that crossed its next.
@@ -406,6 +468,7 @@
         bridge.changesReady.connect((changes) => apply(bridge, JSON.parse(changes)));
         bridge.selectRequested.connect((made, anchorPath, anchorOffset, focusPath, focusOffset) => {
             selects = made;
+            programCaret = null;
             select(anchorPath, anchorOffset, focusPath, focusOffset);
         });
         bridge.caretRectRequested.connect((id, path, offset) => {

@@ -954,6 +954,34 @@ TEST_F(WBUCTest, CaretFollowsTypingAtTheEndOfALine) {
         << "the caret moves right as letters are typed";
 }
 
+// The view shows a typed character before the program has typed it into the page; whether the program keeps
+// it or has it taken back (Shift+Space types a non-breaking space), the view ends as the page, keys sent
+// faster than the view answers included.
+TEST_F(WBUCTest, TypingShownAtOnceEndsAsThePage) {
+    Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Ann</FONT></BODY></HTML>");
+    ClickAt(PointIn("font", 0.99));
+    QSignalSpy keys(&surface_, &WBUC::KeyPress);
+    const auto key = [&](Qt::Key code, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::sendKeyEvent(QTest::KeyAction::Click, Input(), code, text, modifiers);
+    };
+    key(Qt::Key_A, "a");
+    key(Qt::Key_Space, " ", Qt::ShiftModifier);
+    key(Qt::Key_B, "b");
+    key(Qt::Key_Ampersand, "&");
+    key(Qt::Key_Return, "\r");
+    key(Qt::Key_C, "c");
+    key(Qt::Key_Backspace, "");
+    key(Qt::Key_2, "é");
+    key(Qt::Key(0x1F600), "😀");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == 9; }, kTimeout)) << keys.size() << " of 9 keys";
+    EXPECT_TRUE(surface_.Source().contains("Anna&nbsp;b&amp;<BR>é😀&nbsp;</FONT>"))
+        << surface_.Source().toStdString();
+    EXPECT_TRUE(ShowsSoon("document.querySelector('font').innerHTML",
+                          [](const QString& html) { return html == "Anna&nbsp;b&amp;<br>é😀&nbsp;"; }));
+    for (const QList<QVariant>& typed : keys)
+        EXPECT_GE(typed.at(1).toInt(), 0) << "a caret after " << typed.at(0).toString().toStdString();
+}
+
 TEST_F(WBUCTest, MapFontSize) {
     const std::pair<const char*, const char*> cases[] = {{"1", "xx-small"}, {"3", "small"}, {"6", "x-large"},
                                                          {"x-large", "6"},  {"small", "3"}, {"7", "2"},

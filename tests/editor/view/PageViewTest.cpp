@@ -189,6 +189,60 @@ TEST_F(PageViewTest, ChangesAndSelectionShowInThePage) {
     EXPECT_GT(rect->x(), 0);
 }
 
+// A typed character shows at the program's caret the moment its key goes down. The program keeps it or has it
+// taken back; its own text for the node wins over a character still waiting; with the caret unknown nothing
+// is shown ahead.
+TEST_F(PageViewTest, TypedCharactersShowAtTheProgramsCaretUntilTheProgramDecides) {
+    Show(R"(<HTML><BODY><FONT SIZE=7>Ann</FONT></BODY></HTML>)");
+    const QString text = R"("path":[0,1,0,0])";
+    const auto caretAt = [&](int offset) {
+        view_.ApplyChanges(
+            QString(R"([{"op":"caret","id":1,%1,"offset":%2,"typing":true}])").arg(text).arg(offset));
+        Await(&PageBridge::caretRectAnswered);
+    };
+    const auto type = [&](Qt::Key key, const char* character) {
+        QSignalSpy keys(&view_.Bridge(), &PageBridge::keyPressed);
+        QTest::sendKeyEvent(QTest::KeyAction::Click, Input(), key, QString(character), Qt::NoModifier);
+        EXPECT_TRUE(keys.wait(kTimeout));
+        return keys.isEmpty() ? KeyReport() : keys.takeFirst().at(0).value<KeyReport>();
+    };
+    const auto settle = [&](const KeyReport& key, bool kept, const QString& before = {}) {
+        view_.ApplyChanges(QString(R"([%1{"op":"echo","id":%2,"kept":%3}])")
+                               .arg(before)
+                               .arg(key.echo ? key.echo->id : -1)
+                               .arg(kept ? "true" : "false"));
+        // Keys travel to the page by another road than the program's messages: the page answers this one
+        // after it took the message before.
+        view_.RequestCaretRect({});
+        Await(&PageBridge::caretRectAnswered);
+    };
+    const auto shown = [&] {
+        return PageHtml().section("<font size=\"7\">", 1).section("</font>", 0, 0);
+    };
+
+    caretAt(3);
+    const KeyReport x = type(Qt::Key_X, "x");
+    ASSERT_TRUE(x.echo);
+    EXPECT_EQ(x.echo->at, (ViewPoint{{0, 1, 0, 0}, 3}));
+    ASSERT_TRUE(x.echo->caret);
+    EXPECT_EQ(shown(), "Annx") << "shown before the program answered";
+    settle(x, false);
+    EXPECT_EQ(shown(), "Ann") << "taken back";
+
+    caretAt(3);
+    const KeyReport y = type(Qt::Key_Y, "y");
+    settle(y, true);
+    const KeyReport z = type(Qt::Key_Z, "z");
+    ASSERT_TRUE(z.echo) << "a kept character moves the caret on";
+    EXPECT_EQ(z.echo->at.offset, 4);
+    EXPECT_GT(z.echo->caret->x(), y.echo->caret->x());
+    settle(z, false, QString(R"({"op":"text",%1,"data":"Anny!"},)").arg(text));
+    EXPECT_EQ(shown(), "Anny!") << "the program's own text stands";
+
+    EXPECT_FALSE(type(Qt::Key_Q, "q").echo) << "no caret told since the last changes";
+    EXPECT_EQ(shown(), "Anny!");
+}
+
 TEST_F(PageViewTest, LargePageAndPicturesBesideThePageShow) {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
