@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QString>
+#include <optional>
 
 // Picture files made by the tests themselves.
 
@@ -16,4 +18,7 @@ QByteArray JpegBytes(const QImage& picture, int quality = 90);
 QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation);
 // The start of a JPEG followed by noise: no decoder makes a picture of it.
 QByteArray DamagedJpeg();
+// A GIF of `picture`, whose pixels must be among the first four colours of `colours`; the colour of index
+// `transparent` is see-through.
+QByteArray GifBytes(const QImage& picture, const QList<QRgb>& colours, std::optional<int> transparent = {});
 void WritePictureFile(const QString& path, const QByteArray& bytes);
