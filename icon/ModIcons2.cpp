@@ -76,9 +76,11 @@ QImage Surface(QRgb fill) {
 // The picture's pixels at the top left of the icon: opaque in their palette colour where `mask` is black,
 // transparent where it is white; pixels the picture does not reach stay as they were.
 void PaintPicture(IconPlanes& planes, const QImage& picture, const QImage& mask) {
+    // Colours as they are, not darkened by their own transparency.
+    const QImage straight = picture.copy(0, 0, kIconSize, kIconSize).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < std::min(kIconSize, picture.height()); ++y)
         for (int x = 0; x < std::min(kIconSize, picture.width()); ++x) {
-            const QRgb colour = FileColour(NearestFileIndex(picture.pixel(x, y)));
+            const QRgb colour = FileColour(NearestFileIndex(straight.pixel(x, y)));
             const bool opaque = qGray(mask.pixel(x, y)) < 128;
             PaintIconPixels(planes, {{x, y}}, opaque ? ColourOf(colour) : TransparentColour);
         }

@@ -65,6 +65,12 @@ void FPicFlows::Changed(const ModPics::Figures& figures) {
     pics_.CropDragging = false;
     pics_.CropX1 = pics_.CropY1 = pics_.CropX2 = pics_.CropY2 = 0;
     pics_.JpgReady = false;
+    KeepInSight();
+}
+
+void FPicFlows::KeepInSight() {
+    // The click on the toolbar brought the editor's window to the front, over the picture.
+    picture_.ShowModeless(PictureWindow::Order::Topmost);
 }
 
 void FPicFlows::PrepareOpen() {
@@ -165,6 +171,7 @@ void FPicFlows::Compress(const QString& qualityText) {
         }
         // `CompressPicture` knows whether a JPEG was made and sets `JpgReady` itself.
         texts_.tKVz = pics_.CompressPicture(*quality).jpegSizeKb;
+        KeepInSight();
     });
 }
 
@@ -185,8 +192,10 @@ void FPicFlows::Turn(PictureTurn turn) {
 
 void FPicFlows::Zoom(PictureWindow::Zoom zoom) {
     Flow([this, zoom] {
-        if (PictureShown())
-            picture_.SetZoom(zoom);
+        if (!PictureShown())
+            return;
+        picture_.SetZoom(zoom);
+        KeepInSight();
     });
 }
 

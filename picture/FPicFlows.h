@@ -62,6 +62,7 @@ private:
     void Show(int width, int height);
     // After a change of the picture: its figures; the crop rectangle is gone with the picture it was on.
     void Changed(const ModPics::Figures& figures);
+    void KeepInSight();
 
     ModPics& pics_;
     PictureWindow& picture_;

@@ -95,6 +95,7 @@ void fBitmap::FitPictureWindow(int width, int height, int reservedHeight, const 
     if (!caption.isEmpty())
         caption_ = caption;
     const QSize frame = FrameSize();
+    frame_ = frame;
     FitRequest request{fitted_, reservedHeight, caption, screen->geometry(), frame};
     shown_ = zoom_ == Zoom::Fit ? FittedSize(request) : fitted_;
     request.picture = shown_;
@@ -145,6 +146,14 @@ QPointF fBitmap::InPicture(QPointF shown) const {
     if (size.isEmpty())
         return shown;
     return {shown.x() * pic_.width() / size.width(), shown.y() * pic_.height() / size.height()};
+}
+
+void fBitmap::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager puts its frame around the window some time after it is shown: fitted without it, the
+    // window would reach over the toolbar below.
+    if (!fitted_.isEmpty() && FrameSize() != frame_)
+        FitPictureWindow(fitted_.width(), fitted_.height(), reservedHeight_, {});
 }
 
 void fBitmap::closeEvent(QCloseEvent* event) {

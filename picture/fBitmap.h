@@ -44,6 +44,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,6 +55,7 @@ private:
     Zoom zoom_ = Zoom::Fit;
     QSize fitted_; // the picture size last fitted
     QSize shown_;  // what `Pic` shows of it on the screen
+    QSize frame_;  // the window frame that the last fit counted
     int reservedHeight_ = 0;
     QString caption_; // the last caption asked for, shown again when a fit needs no note
     QScrollArea* scroll_;

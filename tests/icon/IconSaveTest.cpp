@@ -6,7 +6,6 @@
 #include "ModIcons2.h"
 #include "ScriptedDialogs.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -58,14 +57,6 @@ TEST_F(IconSaveTest, SaveAfterOpeningAnIconOverwritesItWithoutAQuestion) {
     EXPECT_EQ(maker_.Caption(), caption);
 }
 
-QByteArray IconOf(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "ICO");
-    return bytes;
-}
-
 struct RicherCase {
     const char* name;
     std::function<QByteArray()> icon;
@@ -102,7 +93,7 @@ QByteArray SixteenColours() {
 QByteArray MoreColours() {
     QImage picture(32, 32, QImage::Format_ARGB32);
     picture.fill(qRgb(255, 128, 0));
-    return IconOf(picture);
+    return PictureBytes(picture, "ICO");
 }
 
 QByteArray SeveralSizes() {
@@ -112,7 +103,7 @@ QByteArray SeveralSizes() {
 QByteArray LargerSize() {
     QImage picture(48, 48, QImage::Format_ARGB32);
     picture.fill(qRgb(255, 0, 0));
-    return IconOf(picture);
+    return PictureBytes(picture, "ICO");
 }
 
 const RicherCase kRicherCases[] = {

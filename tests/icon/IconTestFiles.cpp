@@ -2,7 +2,6 @@
 
 #include "IconPalette.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QImageReader>
 #include <QtEndian>
@@ -41,14 +40,10 @@ bool PlanesAgree(const IconPlanes& planes) {
     return true;
 }
 
-// An icon file whose first image is of 16 x 16 pixels and whose second is the 32 x 32 one of `icon`.
 QByteArray WithSmallImageFirst(const QByteArray& icon) {
     QImage lime(16, 16, QImage::Format_ARGB32);
     lime.fill(qRgb(0, 255, 0));
-    QByteArray small;
-    QBuffer buffer(&small);
-    buffer.open(QIODevice::WriteOnly);
-    lime.save(&buffer, "ICO");
+    const QByteArray small = PictureBytes(lime, "ICO");
     const QByteArray smallImage = small.mid(qFromLittleEndian<quint32>(small.constData() + 18));
     const QByteArray image = icon.mid(22);
     auto offset = [](quint32 value) {

@@ -7,7 +7,6 @@
 #include "WindowFit.h"
 #include "fBitmap.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -233,11 +232,7 @@ QImage HalfTransparent() {
 }
 
 QByteArray PngBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return PictureBytes(picture, "PNG");
 }
 
 QByteArray TransparentGif(const QImage& picture) {

@@ -12,6 +12,8 @@
 // A picture whose every pixel tells where it is: red 4 x column, green 4 x row.
 QImage PositionPicture(int width, int height);
 QImage FilledPicture(int width, int height, QColor color);
+// The picture as a file of the format ("PNG", "ICO", ...) would hold it.
+QByteArray PictureBytes(const QImage& picture, const char* format);
 QByteArray JpegBytes(const QImage& picture, int quality = 90);
 // The JPEG with an EXIF block that says how to turn it for showing (6: a quarter turn clockwise, as a phone
 // held upright writes it).
