@@ -1,6 +1,7 @@
-// Opens a 12-megapixel photo (4000 x 3000, made here), resizes it to 50% and compresses it at quality 85 as
-// the picture editor does, and does the same with ImageMagick's `convert -resize 50% -quality 85` on the same
-// file. Prints seconds each (the best of three runs) and the ratio.
+// Opens a 12-megapixel photo (4000 x 3000, made here), turns it a quarter to the right, resizes it to 50% and
+// compresses it at quality 85 as the picture editor does, and does the same with ImageMagick's
+// `convert -rotate 90 -resize 50% -quality 85` on the same file. Prints seconds each (the best of three runs)
+// and the ratio.
 #include "ModFileOps.h"
 #include "ModPics.h"
 #include "PictureFile.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     const std::optional<double> editor = Best([&] {
         if (!pics.LoadPictureForEditing(photo, 100))
             return false;
+        pics.TurnPicture(PictureTurn::Right, 100);
         pics.ResizePicture(50, 100);
         return !pics.CompressPicture(85).jpegSizeKb.isEmpty();
     });
@@ -76,22 +78,25 @@ int main(int argc, char** argv) {
     const QString converted = dir.filePath("converted.jpg");
     const std::optional<double> convert = Best([&] {
         QProcess process;
-        process.start("convert", {photo, "-resize", "50%", "-quality", "85", converted});
+        process.start("convert", {photo, "-rotate", "90", "-resize", "50%", "-quality", "85", converted});
         return process.waitForFinished(600000) && process.exitCode() == 0;
     });
     if (!editor) {
         std::printf("the picture editor's operations failed\n");
         return 1;
     }
-    std::printf("picture editor (open, resize 50%%, compress at 85): %.3f s, %d x %d, %lld bytes\n", *editor,
-                editorSize.width(), editorSize.height(), static_cast<long long>(FileSize(pics.JpgFile())));
+    std::printf("picture editor (open, rotate, resize 50%%, compress at 85): %.3f s, %d x %d, %lld bytes\n",
+                *editor, editorSize.width(), editorSize.height(),
+                static_cast<long long>(FileSize(pics.JpgFile())));
     if (!convert) {
-        std::printf("convert -resize 50%% -quality 85 failed (is the imagemagick package installed?)\n");
+        std::printf(
+            "convert -rotate 90 -resize 50%% -quality 85 failed (is the imagemagick package installed?)\n");
         return 1;
     }
     const QSize convertSize = DecodePicture(converted).size();
-    std::printf("convert -resize 50%% -quality 85:                   %.3f s, %d x %d, %lld bytes\n", *convert,
-                convertSize.width(), convertSize.height(), static_cast<long long>(FileSize(converted)));
-    std::printf("time ratio picture editor / convert: %.2f (goal: at most 1.5)\n", *editor / *convert);
+    std::printf("convert -rotate 90 -resize 50%% -quality 85:                %.3f s, %d x %d, %lld bytes\n",
+                *convert, convertSize.width(), convertSize.height(),
+                static_cast<long long>(FileSize(converted)));
+    std::printf("time ratio picture editor / convert: %.2f (goal: at most 1.0)\n", *editor / *convert);
     return 0;
 }

@@ -167,6 +167,11 @@ void IconMaker::Save(QWidget* owner) {
     if (editorBusy_)
         return;
     BusyScope busy(editorBusy_);
+    // The editor keeps one 32 x 32 image of 16 colours: the other sizes and colours would be gone.
+    if (IsRicherIcon(currentFile_) &&
+        dialogs_.MessageBox(FileNameOf(currentFile_) + kRicherIconQuestion, MessageButtons::YesNo,
+                            MessageIcon::Question) != MessageAnswer::Yes)
+        return;
     WriteTo(currentFile_);
 }
 

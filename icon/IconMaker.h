@@ -11,6 +11,11 @@
 class Dialogs;
 class QWidget;
 
+// Asked before Save writes over an icon file that holds more than the editor keeps, after the file's name.
+inline const QString kRicherIconQuestion = QStringLiteral(
+    " holds several sizes or more colours than the icon editor keeps. Saving replaces it with this one "
+    "32 x 32 icon of 16 colours. Replace it?");
+
 // What the icon editor window shows and does, without the window: the icon's surfaces and their undo copies,
 // the zoomed view with its preview line, the tool, pen width and colour, the current file, and the commands.
 class IconMaker {
@@ -43,7 +48,8 @@ public:
     void Undo();
     void Move(MoveDirection direction);
     void Open(QWidget* owner);
-    // Save writes over the current file without a question; with none it is Save As.
+    // Save writes over the current file without a question, unless the file holds more than the editor
+    // keeps; with none it is Save As.
     void Save(QWidget* owner);
     void SaveAs(QWidget* owner);
     // Pastes the clipboard's picture, if it holds one.

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QPainter>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -74,21 +73,17 @@ QImage Surface(QRgb fill) {
     return surface;
 }
 
-// The surface filled with `fill` and the picture drawn over it at the top left, then reduced to the palette.
-QImage DrawnOver(QRgb fill, const QImage& picture) {
-    QImage surface = Surface(fill);
-    QPainter painter(&surface);
-    painter.drawImage(0, 0, picture);
-    painter.end();
-    ReduceTo16Colours(surface);
-    return surface;
-}
-
-// Opaque (black) where the picture reaches, transparent (white) elsewhere.
-QImage ExtentMask(QSize extent) {
-    QImage mask = Surface(qRgb(255, 255, 255));
-    QPainter(&mask).fillRect(QRect(QPoint(0, 0), extent), Qt::black);
-    return mask;
+// The picture's pixels at the top left of the icon: opaque in their palette colour where `mask` is black,
+// transparent where it is white; pixels the picture does not reach stay as they were.
+void PaintPicture(IconPlanes& planes, const QImage& picture, const QImage& mask) {
+    // Colours as they are, not darkened by their own transparency.
+    const QImage straight = picture.copy(0, 0, kIconSize, kIconSize).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < std::min(kIconSize, picture.height()); ++y)
+        for (int x = 0; x < std::min(kIconSize, picture.width()); ++x) {
+            const QRgb colour = FileColour(NearestFileIndex(straight.pixel(x, y)));
+            const bool opaque = qGray(mask.pixel(x, y)) < 128;
+            PaintIconPixels(planes, {{x, y}}, opaque ? ColourOf(colour) : TransparentColour);
+        }
 }
 
 QImage MaskOf(const IcoMask& read) {
@@ -180,12 +175,6 @@ bool WriteIconFile(const IconPlanes& planes, const QString& path) {
            file.commit();
 }
 
-void ReduceTo16Colours(QImage& surface) {
-    for (int y = 0; y < std::min(kIconSize, surface.height()); ++y)
-        for (int x = 0; x < std::min(kIconSize, surface.width()); ++x)
-            surface.setPixel(x, y, FileColour(NearestFileIndex(surface.pixel(x, y))));
-}
-
 void NormalizeMask(QImage& mask) {
     for (int x = 0; x < kIconSize; ++x)
         for (int y = 0; y < kIconSize; ++y)
@@ -212,28 +201,37 @@ OpenedPicture OpenIconPicture(const QString& path) {
     const QImage picture = isIcon ? ReadIconImage(path, ReadMaskOfFile(path).imageIndex) : reader.read();
     if (picture.isNull() || CutShortPicture(path))
         return {std::nullopt, UnreadableMessage(path)};
+    // The picture's own transparency is the icon's, so the view shows what the saved icon will be.
+    const std::optional<QImage> mask = isIcon ? LoadIconMask(path) : MaskOfAlpha(picture);
     IconPlanes planes = IconPlanes::Blank();
-    planes.Pic1 = DrawnOver(RgbOf(TransparentColour), picture);
-    planes.Pic1Black = DrawnOver(qRgb(0, 0, 0), picture);
-    if (!isIcon) {
-        planes.Pic2 = ExtentMask(picture.size());
-        return {planes, {}};
-    }
-    const std::optional<QImage> mask = LoadIconMask(path);
     if (!mask)
         return {planes, kIconMaskMessage};
-    planes.Pic2 = *mask;
+    PaintPicture(planes, picture, *mask);
     return {planes, {}};
 }
 
 IconPlanes PasteIcon(const IconPlanes& planes, const QImage& bitmap) {
     IconPlanes pasted = planes;
-    auto drawOn = [&bitmap](QImage& surface) {
-        QPainter(&surface).drawImage(0, 0, bitmap);
-        ReduceTo16Colours(surface);
-    };
-    drawOn(pasted.Pic1);
-    drawOn(pasted.Pic1Black);
-    pasted.Pic2.fill(qRgb(0, 0, 0));
+    PaintPicture(pasted, bitmap, MaskOfAlpha(bitmap));
     return pasted;
+}
+
+bool IsRicherIcon(const QString& path) {
+    QImageReader reader(path, "ico");
+    if (reader.imageCount() > 1)
+        return true;
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    if (image.size() != QSize(kIconSize, kIconSize))
+        return true;
+    for (int y = 0; y < kIconSize; ++y)
+        for (int x = 0; x < kIconSize; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const bool partly = qAlpha(pixel) != 0 && qAlpha(pixel) != 255;
+            if (partly ||
+                (qAlpha(pixel) == 255 && FileColour(NearestFileIndex(pixel)) != (pixel | 0xFF000000)))
+                return true;
+        }
+    return false;
 }

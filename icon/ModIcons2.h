@@ -17,9 +17,6 @@ QByteArray IconFileBytes(const IconPlanes& planes);
 // failed write leaves an existing file as it was. False when it could not be written.
 bool WriteIconFile(const IconPlanes& planes, const QString& path);
 
-// Every pixel of the surface's top-left 32 x 32 becomes the nearest of the 16 palette colours.
-void ReduceTo16Colours(QImage& surface);
-
 // A colour below 0xFEFEFF (as a colour number) becomes black, any other white.
 void NormalizeMask(QImage& mask);
 
@@ -35,9 +32,15 @@ struct OpenedPicture {
     QString message;                  // what to tell the user; empty when all went well
 };
 
-// The icon made of a picture or icon file, never scaled: its top-left 32 x 32 pixels. An icon file brings its
-// own mask; any other picture is opaque where it reaches.
+// The icon made of a picture or icon file, never scaled: its top-left 32 x 32 pixels, each the nearest of
+// the 16 colours. The picture's transparency is the icon's mask (an icon file's own mask; a GIF's or PNG's
+// transparent parts), and where the picture does not reach the icon is transparent.
 OpenedPicture OpenIconPicture(const QString& path);
 
-// The icon with `bitmap` pasted over it at the top left, made wholly opaque.
+// The icon with `bitmap` pasted over it at the top left: opaque where the bitmap is, transparent where it is
+// see-through, and as it was where the bitmap does not reach.
 IconPlanes PasteIcon(const IconPlanes& planes, const QImage& bitmap);
+
+// Whether the icon file holds more than the editor keeps and writes back: several images, another size, or
+// colours beyond the 16 of the palette (partly see-through ones too).
+bool IsRicherIcon(const QString& path);

@@ -7,17 +7,27 @@
 
 namespace {
 
-// Halves go to the even neighbour, as the toolbar's figures always showed them.
+// The picture pixel under a point: its column and row.
+float Cell(double coordinate) {
+    return float(std::floor(coordinate));
+}
+
 int Whole(float value) {
     return int(std::nearbyint(value));
 }
 
+float Clamped(float cell, int extent) {
+    return std::clamp(cell, 0.0f, float(std::max(extent - 1, 0)));
+}
+
+// Both corner pixels belong to the rectangle.
 QRect Outline(float x1, float y1, float x2, float y2) {
     return QRect(QPoint(Whole(x1), Whole(y1)), QPoint(Whole(x2), Whole(y2))).normalized();
 }
 
-float Clamped(float value, int extent) {
-    return std::clamp(value, 0.0f, float(std::max(extent - 1, 0)));
+// Pixels from one corner to the other, both counted; none without extent, as then there is no rectangle.
+int Extent(float from, float to) {
+    return from == to ? 0 : Whole(std::abs(from - to)) + 1;
 }
 
 } // namespace
@@ -25,23 +35,23 @@ float Clamped(float value, int extent) {
 CropView CropDrag::Press(QPointF at) {
     pics_.CropDefined = false;
     pics_.CropX2 = pics_.CropY2 = 0;
-    pics_.CropX1 = float(at.x());
-    pics_.CropY1 = float(at.y());
+    pics_.CropX1 = Cell(at.x());
+    pics_.CropY1 = Cell(at.y());
     pics_.CropDragging = true;
     return {std::nullopt, QString()};
 }
 
-std::optional<CropView> CropDrag::Move(QPointF at) {
+std::optional<CropView> CropDrag::Move(QPointF at, QSize picture) {
     if (!pics_.CropDragging)
         return std::nullopt;
-    const float x = float(at.x()), y = float(at.y());
-    const QString size = QString::number(Whole(std::abs(pics_.CropX1 - x))) + " X " +
-                         QString::number(Whole(std::abs(pics_.CropY1 - y)));
+    const float x = Clamped(Cell(at.x()), picture.width()), y = Clamped(Cell(at.y()), picture.height());
+    const QString size =
+        QString::number(Extent(pics_.CropX1, x)) + " X " + QString::number(Extent(pics_.CropY1, y));
     return CropView{Outline(pics_.CropX1, pics_.CropY1, x, y), size};
 }
 
 CropView CropDrag::Release(QPointF at, QSize picture) {
-    const float x = float(at.x()), y = float(at.y());
+    const float x = Clamped(Cell(at.x()), picture.width()), y = Clamped(Cell(at.y()), picture.height());
     if (x == pics_.CropX1 || y == pics_.CropY1) {
         pics_.CropDragging = false;
         return {};

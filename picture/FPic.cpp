@@ -148,6 +148,18 @@ QFrame* FPic::BuildToolbar() {
                           1, 2);
     operations->addWidget(
         Button(frPicOps, "bUndo", "Undo", "Undo last operation.", [this] { flows_.Undo(); }), 2, 3);
+    operations->addWidget(new QLabel("Turn:", frPicOps), 3, 0);
+    operations->addWidget(Button(frPicOps, "bRotateLeft", "Rotate left",
+                                 "Turn the picture a quarter to the left.",
+                                 [this] { flows_.Turn(PictureTurn::Left); }),
+                          3, 1);
+    operations->addWidget(Button(frPicOps, "bRotateRight", "Rotate right",
+                                 "Turn the picture a quarter to the right.",
+                                 [this] { flows_.Turn(PictureTurn::Right); }),
+                          3, 2);
+    operations->addWidget(Button(frPicOps, "bFlip", "Flip", "Mirror the picture left to right.",
+                                 [this] { flows_.Turn(PictureTurn::Flip); }),
+                          3, 3);
 
     labCropSize_ = new QLabel(frame);
     labCropSize_->setObjectName("LabCropSize");
@@ -161,10 +173,19 @@ QFrame* FPic::BuildToolbar() {
     frames->addWidget(frame2);
     frames->addWidget(frame1);
     frames->addWidget(frPicOps);
+    labZoom_ = new QLabel(frame);
+    labZoom_->setObjectName("LabZoom");
+    labZoom_->setMinimumWidth(40);
     auto* crop = new QHBoxLayout;
     crop->addWidget(selection);
     crop->addWidget(labCropSize_);
     crop->addStretch();
+    crop->addWidget(new QLabel("Zoom:", frame));
+    crop->addWidget(labZoom_);
+    crop->addWidget(Button(frame, "bZoom100", "100%", "Show the picture's own pixels.",
+                           [this] { flows_.Zoom(PictureWindow::Zoom::Actual); }));
+    crop->addWidget(Button(frame, "bZoomFit", "Fit", "Show the whole picture on the screen.",
+                           [this] { flows_.Zoom(PictureWindow::Zoom::Fit); }));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(4, 4, 4, 4);
     column->addLayout(title);
@@ -180,6 +201,7 @@ void FPic::ShowTexts() {
     tSz_->setText(texts.tSz);
     tKVz_->setText(texts.tKVz);
     labCropSize_->setText(texts.LabCropSize);
+    labZoom_->setText(texts.LabZoom);
 }
 
 void FPic::OpenEditor() {

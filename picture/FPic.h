@@ -46,4 +46,5 @@ private:
     QLineEdit* tPercSize_ = nullptr;
     QLineEdit* tPercComp_ = nullptr;
     QLabel* labCropSize_ = nullptr;
+    QLabel* labZoom_ = nullptr;
 };

@@ -2,9 +2,7 @@
 
 #include "Dialogs.h"
 #include "ModFileOps.h"
-#include "ModPics.h"
 #include "NumberedTexts.h"
-#include "PictureWindow.h"
 
 #include <cmath>
 
@@ -39,6 +37,7 @@ void FPicFlows::Flow(const std::function<void()>& steps) {
         return;
     toolbarBusy_ = true;
     steps();
+    texts_.LabZoom = picture_.IsShown() ? picture_.ZoomText() : QString();
     toolbarBusy_ = false;
 }
 
@@ -56,6 +55,22 @@ void FPicFlows::Tell(int textId) {
 void FPicFlows::Show(int width, int height) {
     texts_.tWd = QString::number(width);
     texts_.tHt = QString::number(height);
+}
+
+void FPicFlows::Changed(const ModPics::Figures& figures) {
+    Show(figures.width, figures.height);
+    texts_.tKVz.clear();
+    texts_.LabCropSize.clear();
+    pics_.CropDefined = false;
+    pics_.CropDragging = false;
+    pics_.CropX1 = pics_.CropY1 = pics_.CropX2 = pics_.CropY2 = 0;
+    pics_.JpgReady = false;
+    KeepInSight();
+}
+
+void FPicFlows::KeepInSight() {
+    // The click on the toolbar brought the editor's window to the front, over the picture.
+    picture_.ShowModeless(PictureWindow::Order::Topmost);
 }
 
 void FPicFlows::PrepareOpen() {
@@ -128,13 +143,7 @@ void FPicFlows::Crop() {
             Tell(188);
             return;
         }
-        const ModPics::Figures figures = pics_.CropPicture(reservedHeight_());
-        Show(figures.width, figures.height);
-        texts_.tKVz.clear();
-        texts_.LabCropSize.clear();
-        pics_.CropDefined = false;
-        pics_.CropX1 = pics_.CropY1 = pics_.CropX2 = pics_.CropY2 = 0;
-        pics_.JpgReady = false;
+        Changed(pics_.CropPicture(reservedHeight_()));
     });
 }
 
@@ -147,10 +156,7 @@ void FPicFlows::Resize(const QString& percentText) {
             Tell(101);
             return;
         }
-        const ModPics::Figures figures = pics_.ResizePicture(*percent, reservedHeight_());
-        Show(figures.width, figures.height);
-        texts_.tKVz.clear();
-        pics_.JpgReady = false;
+        Changed(pics_.ResizePicture(*percent, reservedHeight_()));
     });
 }
 
@@ -165,16 +171,31 @@ void FPicFlows::Compress(const QString& qualityText) {
         }
         // `CompressPicture` knows whether a JPEG was made and sets `JpgReady` itself.
         texts_.tKVz = pics_.CompressPicture(*quality).jpegSizeKb;
+        KeepInSight();
     });
 }
 
 void FPicFlows::Undo() {
     Flow([this] {
-        if (const std::optional<ModPics::Figures> figures = pics_.UndoPicture(reservedHeight_())) {
-            Show(figures->width, figures->height);
-            texts_.tKVz.clear();
-        }
+        if (const std::optional<ModPics::Figures> figures = pics_.UndoPicture(reservedHeight_()))
+            Changed(*figures);
         pics_.JpgReady = false;
+    });
+}
+
+void FPicFlows::Turn(PictureTurn turn) {
+    Flow([this, turn] {
+        if (PictureShown())
+            Changed(pics_.TurnPicture(turn, reservedHeight_()));
+    });
+}
+
+void FPicFlows::Zoom(PictureWindow::Zoom zoom) {
+    Flow([this, zoom] {
+        if (!PictureShown())
+            return;
+        picture_.SetZoom(zoom);
+        KeepInSight();
     });
 }
 
@@ -184,6 +205,7 @@ void FPicFlows::CloseIm() {
     texts_.tHt.clear();
     texts_.tKVz.clear();
     texts_.tSz.clear();
+    texts_.LabZoom.clear();
 }
 
 void FPicFlows::ClosePicture(CloseEditor closeEditor) {
@@ -204,7 +226,7 @@ std::optional<QRect> FPicFlows::PicMouseDown(QPointF at) {
 }
 
 std::optional<std::optional<QRect>> FPicFlows::PicMouseMove(QPointF at) {
-    const std::optional<CropView> view = drag_.Move(at);
+    const std::optional<CropView> view = drag_.Move(at, picture_.Pic().size());
     if (!view)
         return std::nullopt;
     texts_.LabCropSize = view->sizeText.value_or(texts_.LabCropSize);

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "CropDrag.h"
+#include "ModPics.h"
+#include "PictureWindow.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 
 class Dialogs;
-class ModPics;
-class PictureWindow;
 class QWidget;
 
 // What the picture editor toolbar shows besides its buttons: the read-only figures and the crop size.
 struct PicToolbarTexts {
     QString tWd, tHt, tSz, tKVz, LabCropSize;
+    QString LabZoom; // the zoom the picture is shown at, "33%"; "" without a picture
 };
 
 enum class CloseEditor { No, Yes };
@@ -40,6 +41,9 @@ public:
     void Resize(const QString& percentText);
     void Compress(const QString& qualityText);
     void Undo();
+    void Turn(PictureTurn turn);
+    // 100% or Fit: the picture window shows the picture at that zoom.
+    void Zoom(PictureWindow::Zoom zoom);
     // Hides the picture and empties the four figures; the undo copy stays.
     void CloseIm();
     // Hides the picture window; closing the editor also deletes the working files.
@@ -56,6 +60,9 @@ private:
     bool PictureShown();
     void Tell(int textId);
     void Show(int width, int height);
+    // After a change of the picture: its figures; the crop rectangle is gone with the picture it was on.
+    void Changed(const ModPics::Figures& figures);
+    void KeepInSight();
 
     ModPics& pics_;
     PictureWindow& picture_;

@@ -61,11 +61,11 @@ bool ModPics::KeepUndoCopy() {
 ModPics::Figures ModPics::CropPicture(int reservedHeight) {
     const float left = std::min(CropX1, CropX2), right = std::max(CropX1, CropX2);
     const float top = std::min(CropY1, CropY2), bottom = std::max(CropY1, CropY2);
-    const QRect kept(WholePixels(left), WholePixels(top), WholePixels(right - left),
-                     WholePixels(bottom - top));
+    const QRect kept(QPoint(WholePixels(left), WholePixels(top)),
+                     QPoint(WholePixels(right), WholePixels(bottom)));
     CropDefined = false;
-    // A rectangle without area would leave no picture at all: the picture stays as it is.
-    if (kept.isEmpty())
+    // Corners in one column or row are no rectangle a drag defines: the picture stays as it is.
+    if (left == right || top == bottom)
         return {window_.Pic().width(), window_.Pic().height(), {}, {}};
     KillFile(JpgFile());
     KeepUndoCopy();
@@ -94,6 +94,20 @@ ModPics::Figures ModPics::ResizePicture(int percent, int reservedHeight) {
     window_.SetPicX(resized);
     JpgReady = false;
     return Show(resized, reservedHeight, {});
+}
+
+ModPics::Figures ModPics::TurnPicture(PictureTurn turn, int reservedHeight) {
+    const QImage current = window_.Pic();
+    KillFile(JpgFile());
+    KeepUndoCopy();
+    // Quarter turns and mirroring move whole pixels: turning back gives the very same picture.
+    const QImage turned =
+        turn == PictureTurn::Flip
+            ? current.mirrored(true, false)
+            : current.transformed(QTransform().rotate(turn == PictureTurn::Right ? 90 : -90));
+    window_.SetPicX(turned);
+    JpgReady = false;
+    return Show(turned, reservedHeight, {});
 }
 
 ModPics::Figures ModPics::CompressPicture(int quality) {

@@ -7,6 +7,8 @@
 class Dialogs;
 class PictureWindow;
 
+enum class PictureTurn { Left, Right, Flip };
+
 // The picture editor's working core: loading a picture into the picture window, cropping, resizing,
 // compressing as JPEG with one level of undo, saving as JPEG. The undo copy and the compressed picture live
 // in the working files vxtemp.bmp and vxtemp.jpg of the program folder.
@@ -36,9 +38,11 @@ public:
     bool CropDragging = false;
     bool JpgReady = false;
 
-    // The far edges of the rectangle are left out: a drag from x 10 to x 20 keeps columns 10 to 19. A
-    // rectangle without width or height changes nothing.
+    // Both corners belong to the rectangle: a drag from x 10 to x 20 keeps columns 10 to 20. Corners in one
+    // column or row change nothing.
     Figures CropPicture(int reservedHeight);
+    // A quarter turn either way, or mirrored left to right; one level of undo like the other operations.
+    Figures TurnPicture(PictureTurn turn, int reservedHeight);
     // A size too large to hold in memory is refused with a message; the picture stays as it was.
     Figures ResizePicture(int percent, int reservedHeight);
     // Shows the picture as the JPEG of that quality shows it and sets `JpgReady`. When no JPEG could be made

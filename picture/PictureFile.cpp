@@ -4,6 +4,7 @@
 
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -17,7 +18,7 @@ bool WritePicture(const QImage& picture, const QString& path, const char* format
         return false;
     QImageWriter writer(&file, format);
     writer.setQuality(quality);
-    if (!writer.write(picture)) {
+    if (!writer.write(OnWhite(picture))) {
         file.cancelWriting();
         return false;
     }
@@ -31,6 +32,16 @@ QImage DecodePicture(const QString& path) {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     return reader.read();
+}
+
+QImage OnWhite(const QImage& picture) {
+    if (!picture.hasAlphaChannel())
+        return picture;
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, picture);
+    return flat;
 }
 
 bool WriteBmp(const QImage& picture, const QString& path) {

@@ -9,8 +9,12 @@
 // its width and height are those a browser shows. A null image when the file is missing or no picture.
 QImage DecodePicture(const QString& path);
 
+// The picture with what is see-through of it put on white, as a page shows it: JPEG and BMP keep no
+// transparency, and without this it turns black. A picture without transparency comes back as it is.
+QImage OnWhite(const QImage& picture);
+
 // Writes the picture as a BMP or JPEG (quality 5 to 100) file that holds either the whole picture or, when
-// the write fails, whatever was there before. False on failure.
+// the write fails, whatever was there before; transparent parts become white. False on failure.
 bool WriteBmp(const QImage& picture, const QString& path);
 bool WriteJpeg(const QImage& picture, const QString& path, int quality);
 

@@ -4,7 +4,6 @@
 #include "PictureFile.h"
 
 #include <QImageReader>
-#include <QPainter>
 
 bool IsHeavyForSending(const QString& path) {
     const QSize size = QImageReader(path).size();
@@ -18,13 +17,8 @@ ShrinkOutcome ShrinkForSending(const QString& source, const QString& target) {
     QSize size = picture.size();
     if (std::max(size.width(), size.height()) > kSendingLongSide)
         size.scale(kSendingLongSide, kSendingLongSide, Qt::KeepAspectRatio);
-    // JPEG has no transparency: what was see-through shows the white of a page, not black.
-    QImage copy(size, QImage::Format_RGB32);
-    copy.fill(Qt::white);
-    QPainter painter(&copy);
-    painter.drawImage(0, 0, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    painter.end();
-    if (!WriteJpeg(copy, target, kSendingQuality))
+    if (!WriteJpeg(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), target,
+                   kSendingQuality))
         return {};
     return {true, size.width(), size.height(), FileSize(source), FileSize(target)};
 }

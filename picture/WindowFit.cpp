@@ -1,9 +1,19 @@
 #include "WindowFit.h"
 
+#include <algorithm>
+
 namespace {
 
 // 400 twips from the top of the screen when the height is limited.
 constexpr int kLimitedTop = (400 + kTwipsPerPixel / 2) / kTwipsPerPixel;
+
+} // namespace
+
+namespace {
+
+int Widest(const QRect& screen) {
+    return int(screen.width() * 0.9);
+}
 
 } // namespace
 
@@ -21,7 +31,7 @@ FitResult FitPictureWindow(const FitRequest& request) {
         result.limited = true;
         result.caption = kCroppedToFitNote;
     }
-    const int widest = int(request.screen.width() * 0.9);
+    const int widest = Widest(request.screen);
     if (width > widest) {
         width = widest;
         result.caption = kCroppedToFitNote;
@@ -30,4 +40,21 @@ FitResult FitPictureWindow(const FitRequest& request) {
     const int top = result.limited ? kLimitedTop : (available - height) / 2;
     result.window = QRect(request.screen.topLeft() + QPoint(left, top), QSize(width, height));
     return result;
+}
+
+QSize FittedSize(const FitRequest& request) {
+    const QSize room(Widest(request.screen) - request.frame.width(),
+                     request.screen.height() - request.reservedHeight - request.frame.height());
+    const QSize picture = request.picture;
+    if (picture.isEmpty() || (picture.width() <= room.width() && picture.height() <= room.height()))
+        return picture;
+    const QSize shown = picture.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    return shown.expandedTo(QSize(1, 1));
+}
+
+QString ZoomText(QSize picture, QSize shown) {
+    const bool wide = picture.width() >= picture.height();
+    const double zoom = wide ? double(shown.width()) / std::max(picture.width(), 1)
+                             : double(shown.height()) / std::max(picture.height(), 1);
+    return QString::number(qRound(zoom * 100)) + "%";
 }

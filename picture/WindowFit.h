@@ -27,3 +27,10 @@ struct FitResult {
 };
 
 FitResult FitPictureWindow(const FitRequest& request);
+
+// The size at which the picture is shown whole in a window that `FitPictureWindow` need not limit: the
+// picture's own size when it fits, else scaled down keeping its proportions, at least a pixel each way.
+QSize FittedSize(const FitRequest& request);
+
+// The zoom of a picture of `picture` pixels shown at `shown`, as the toolbar shows it: "33%".
+QString ZoomText(QSize picture, QSize shown);

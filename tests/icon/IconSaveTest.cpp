@@ -1,6 +1,7 @@
 // Save and Save As: which file is written, what is asked, and that a failed write damages nothing.
 #include "FileSizeLimit.h"
 #include "IconMaker.h"
+#include "IconTestFiles.h"
 #include "ModFileOps.h"
 #include "ModIcons2.h"
 #include "ScriptedDialogs.h"
@@ -55,6 +56,66 @@ TEST_F(IconSaveTest, SaveAfterOpeningAnIconOverwritesItWithoutAQuestion) {
     EXPECT_EQ(Bytes("opened.ico"), IconFileBytes(maker_.Planes()));
     EXPECT_EQ(maker_.Caption(), caption);
 }
+
+struct RicherCase {
+    const char* name;
+    std::function<QByteArray()> icon;
+    bool asked;           // whether Save asks before it writes over the file
+    MessageAnswer answer; // to that question
+    bool replaced;
+};
+
+class SaveOverARicherIcon : public IconSaveTest, public testing::WithParamInterface<RicherCase> {};
+
+// The editor keeps one 32 x 32 image of 16 colours: Save asks before an icon of more is written over.
+TEST_P(SaveOverARicherIcon, AsksFirst) {
+    const QByteArray icon = GetParam().icon();
+    WriteTextFile(Path("rich.ico"), icon);
+    dialogs_.Answer(Path("rich.ico"));
+    maker_.Open(nullptr);
+    Dot(9);
+    dialogs_.Answer(GetParam().answer);
+    maker_.Save(nullptr);
+    const QStringList expected = {"Picture Files(*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.ico)",
+                                  "rich.ico holds several sizes or more colours than the icon editor keeps. "
+                                  "Saving replaces it with this one 32 x 32 icon of 16 colours. Replace it?"};
+    EXPECT_EQ(dialogs_.askedTexts(), GetParam().asked ? expected : expected.mid(0, 1));
+    EXPECT_EQ(Bytes("rich.ico"), GetParam().replaced ? IconFileBytes(maker_.Planes()) : icon);
+    EXPECT_FALSE(maker_.EditorBusy());
+}
+
+QByteArray SixteenColours() {
+    IconPlanes planes = IconPlanes::Blank();
+    PaintIconPixels(planes, {{1, 1}}, kRed);
+    return IconFileBytes(planes);
+}
+
+QByteArray MoreColours() {
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(qRgb(255, 128, 0));
+    return PictureBytes(picture, "ICO");
+}
+
+QByteArray SeveralSizes() {
+    return WithSmallImageFirst(SixteenColours());
+}
+
+QByteArray LargerSize() {
+    QImage picture(48, 48, QImage::Format_ARGB32);
+    picture.fill(qRgb(255, 0, 0));
+    return PictureBytes(picture, "ICO");
+}
+
+const RicherCase kRicherCases[] = {
+    {"SeveralSizesNo", SeveralSizes, true, MessageAnswer::No, false},
+    {"SeveralSizesYes", SeveralSizes, true, MessageAnswer::Yes, true},
+    {"MoreColoursNo", MoreColours, true, MessageAnswer::No, false},
+    {"LargerSizeNo", LargerSize, true, MessageAnswer::No, false},
+    {"SixteenColoursAsTheEditorWritesThem", SixteenColours, false, MessageAnswer::No, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Icons, SaveOverARicherIcon, testing::ValuesIn(kRicherCases),
+                         [](const testing::TestParamInfo<RicherCase>& info) { return info.param.name; });
 
 TEST_F(IconSaveTest, SaveAsBmpNameWritesItWithIcoAppendedAndLeavesTheBmpAlone) {
     WriteTextFile(Path("x.bmp"), "a picture of the user's");

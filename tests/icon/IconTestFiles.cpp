@@ -2,64 +2,9 @@
 
 #include "IconPalette.h"
 
-namespace {
-
-// Packs codes of `width` bits, least significant bit first, as GIF's LZW data does.
-class BitWriter {
-public:
-    void Put(int code, int width) {
-        for (int bit = 0; bit < width; ++bit) {
-            if (used_ % 8 == 0)
-                bytes_.append('\0');
-            if (code >> bit & 1)
-                bytes_[bytes_.size() - 1] = char(bytes_.back() | 1 << (used_ % 8));
-            ++used_;
-        }
-    }
-    const QByteArray& Bytes() const { return bytes_; }
-
-private:
-    QByteArray bytes_;
-    int used_ = 0;
-};
-
-void Put16(QByteArray& out, int value) {
-    out.append(char(value & 0xFF)).append(char(value >> 8 & 0xFF));
-}
-
-} // namespace
-
-QByteArray GifBytes(const QImage& picture, const QList<QRgb>& colours) {
-    QByteArray gif("GIF89a");
-    Put16(gif, picture.width());
-    Put16(gif, picture.height());
-    gif.append(char(0x91)).append('\0').append('\0'); // a table of four colours
-    for (int index = 0; index < 4; ++index)
-        gif.append(char(qRed(colours.value(index))))
-            .append(char(qGreen(colours.value(index))))
-            .append(char(qBlue(colours.value(index))));
-    gif.append(',');
-    Put16(gif, 0);
-    Put16(gif, 0);
-    Put16(gif, picture.width());
-    Put16(gif, picture.height());
-    gif.append('\0').append(char(2)); // no local table; codes start at 3 bits
-    // A clear code before every pixel keeps the code table from growing, so every code stays 3 bits wide.
-    constexpr int kClear = 4, kEnd = 5;
-    BitWriter codes;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            codes.Put(kClear, 3);
-            codes.Put(static_cast<int>(colours.indexOf(picture.pixel(x, y))), 3);
-        }
-    codes.Put(kEnd, 3);
-    for (qsizetype start = 0; start < codes.Bytes().size(); start += 255) {
-        const QByteArray block = codes.Bytes().mid(start, 255);
-        gif.append(char(block.size())).append(block);
-    }
-    gif.append('\0').append(';');
-    return gif;
-}
+#include <QColor>
+#include <QImageReader>
+#include <QtEndian>
 
 QImage PalettePicture(int width, int height) {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -93,4 +38,39 @@ bool PlanesAgree(const IconPlanes& planes) {
                 return false;
         }
     return true;
+}
+
+QByteArray WithSmallImageFirst(const QByteArray& icon) {
+    QImage lime(16, 16, QImage::Format_ARGB32);
+    lime.fill(qRgb(0, 255, 0));
+    const QByteArray small = PictureBytes(lime, "ICO");
+    const QByteArray smallImage = small.mid(qFromLittleEndian<quint32>(small.constData() + 18));
+    const QByteArray image = icon.mid(22);
+    auto offset = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    return QByteArray("\0\0\1\0\2\0", 6) + small.mid(6, 12) + offset(38) + icon.mid(6, 12) +
+           offset(38 + smallImage.size()) + smallImage + image;
+}
+
+QStringList WhereFileAndViewDiffer(const QString& path, const QImage& view) {
+    QImageReader reader(path, "ico");
+    const QImage saved = reader.read();
+    if (saved.size() != QSize(kIconSize, kIconSize))
+        return {"no 32 x 32 icon in " + path};
+    QStringList differences;
+    for (int y = 0; y < kIconSize; ++y)
+        for (int x = 0; x < kIconSize; ++x) {
+            const QRgb file = saved.pixel(x, y), shown = view.pixel(x, y);
+            const bool clear = shown == RgbOf(TransparentColour);
+            if (clear ? qAlpha(file) != 0 : file != (shown | 0xFF000000))
+                differences << QString("(%1, %2): file %3, view %4")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(qAlpha(file) == 0 ? "transparent" : QColor(file).name())
+                                   .arg(clear ? "transparent" : QColor(shown).name());
+        }
+    return differences;
 }

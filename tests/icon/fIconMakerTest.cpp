@@ -80,13 +80,7 @@ TEST_F(fIconMakerTest, PersonDrawsSavesAndOpensTheSameIconAgain) {
     dialogs_.Answer(path);
     Trigger("mOpen");
 
-    QImage expected = drawn;
-    expected.setPixel(5, 5, qRgb(255, 255, 255)); // transparent shows white once opened
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (drawn.pixel(x, y) == qRgb(0xE1, 0xE1, 0xE1))
-                expected.setPixel(x, y, qRgb(255, 255, 255));
-    EXPECT_EQ(ShownIcon(), expected);
+    EXPECT_EQ(ShownIcon(), drawn) << "transparent shows as it did when drawn";
     EXPECT_EQ(window_.windowTitle(), "Icon Editor - " + path);
     EXPECT_EQ(IconFileBytes(window_.Maker().Planes()), ReadWholeFile(path).text);
 }

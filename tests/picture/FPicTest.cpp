@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ protected:
     QPushButton* Button(const char* name) { return editor_.findChild<QPushButton*>(name); }
     QLineEdit* Box(const char* name) { return editor_.findChild<QLineEdit*>(name); }
     QString BoxText(const char* name) { return Box(name)->text(); }
+    QString LabelText(const char* name) { return editor_.findChild<QLabel*>(name)->text(); }
     QLabel* Pic() { return picture_.findChild<QLabel*>("Pic"); }
     QSize Figures() { return QSize(BoxText("tWd").toInt(), BoxText("tHt").toInt()); }
     void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
@@ -101,7 +103,8 @@ TEST_F(FPicTest, OpensMaximizedWithItsToolbarAtTheBottomCentre) {
 }
 
 TEST_F(FPicTest, EveryPictureButtonWithoutAPictureAsksForOne) {
-    for (const char* button : {"bSaveJPG", "bCrop", "bResize", "bCompress"}) {
+    for (const char* button :
+         {"bSaveJPG", "bCrop", "bResize", "bCompress", "bRotateLeft", "bRotateRight", "bFlip", "bZoom100"}) {
         SCOPED_TRACE(button);
         dialogs_ = ScriptedDialogs();
         Click(button);
@@ -160,8 +163,9 @@ class FPicDragTest : public FPicTest, public testing::WithParamInterface<DragCas
 
 TEST_P(FPicDragTest, TheDraggedRectangleIsWhatCropKeeps) {
     const DragCase& c = GetParam();
-    const QImage original = PositionPicture(60, 40);
+    const QImage original = PositionPicture(301, 201);
     Open(WritePng("grid.png", original));
+    ASSERT_EQ(LabelText("LabZoom"), "100%");
     Drag(c.from, c.to);
     EXPECT_EQ(editor_.findChild<QLabel*>("LabCropSize")->text(), c.shownWhileDragging);
     Click("bCrop");
@@ -180,15 +184,80 @@ TEST_P(FPicDragTest, TheDraggedRectangleIsWhatCropKeeps) {
     EXPECT_EQ(Messages(), QStringList{Text(188)}) << "a rectangle crops once";
 }
 
+// The pixels under the press and under the release both stay, so a crop reaches the last column and row.
 INSTANTIATE_TEST_SUITE_P(
     Rows, FPicDragTest,
-    testing::Values(DragCase{"Inside", {10, 5}, {40, 25}, "30 X 20", {30, 20}},
-                    DragCase{"UpAndLeft", {30, 40 - 1}, {10, 15}, "20 X 24", {20, 24}},
-                    DragCase{"OnlyHorizontal", {10, 20}, {50, 20}, "40 X 0", {}},
-                    DragCase{"OnlyVertical", {10, 5}, {10, 30}, "0 X 25", {}},
-                    // The far edge is left out of a crop, so a drag clamped to the last column keeps 59 - 10.
-                    DragCase{"BeyondTheRightEdge", {10, 10}, {200, 30}, "190 X 20", {49, 20}}),
+    testing::Values(DragCase{"Inside", {10, 5}, {40, 25}, "31 X 21", {31, 21}},
+                    DragCase{"UpAndLeft", {30, 40 - 1}, {10, 15}, "21 X 25", {21, 25}},
+                    DragCase{"OnlyHorizontal", {10, 20}, {50, 20}, "41 X 0", {}},
+                    DragCase{"OnlyVertical", {10, 5}, {10, 30}, "0 X 26", {}},
+                    DragCase{"BeyondTheRightEdge", {10, 10}, {400, 30}, "291 X 21", {291, 21}},
+                    DragCase{"PastTheLowerRightCorner", {10, 10}, {400, 300}, "291 X 191", {291, 191}},
+                    DragCase{"OntoTheLastPixel", {299, 199}, {300, 200}, "2 X 2", {2, 2}}),
     [](const testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+// A photo larger than the screen shows whole, smaller, with its zoom; 100% shows its own pixels, Fit again
+// the whole.
+TEST_F(FPicTest, ALargePictureIsShownFittedWithItsZoom) {
+    const QString path = WritePng("large.png", PositionPicture(3000, 2000));
+    Open(path);
+    EXPECT_EQ(Figures(), QSize(3000, 2000)) << "the figures describe the whole picture";
+    const QSize shown = Pic()->size();
+    ASSERT_LT(shown.width(), 3000);
+    EXPECT_LE(std::abs(shown.height() - shown.width() * 2 / 3), 1) << "in proportion";
+    EXPECT_EQ(LabelText("LabZoom"), QString::number(qRound(shown.width() / 30.0)) + "%");
+    EXPECT_NE(LabelText("LabZoom"), "100%");
+    EXPECT_EQ(picture_.size(), shown) << "the whole picture in the window, no scroll bars";
+    EXPECT_EQ(picture_.windowTitle(), path) << "nothing is cut off";
+    const QRect screen = picture_.screen()->geometry();
+    EXPECT_LE(picture_.frameGeometry().bottom(),
+              screen.bottom() - editor_.findChild<QFrame*>("FrPicEdit")->height());
+
+    Click("bZoom100");
+    EXPECT_EQ(LabelText("LabZoom"), "100%");
+    EXPECT_EQ(Pic()->size(), QSize(3000, 2000));
+    EXPECT_LT(picture_.width(), 3000) << "the window scrolls over the picture";
+    Click("bZoomFit");
+    EXPECT_EQ(Pic()->size(), shown);
+    EXPECT_EQ(picture_.windowTitle(), path);
+    EXPECT_EQ(Messages(), QStringList());
+}
+
+// On a picture shown smaller the rectangle is dragged on what is shown and crops the picture's own pixels,
+// up to its last column and row.
+TEST_F(FPicTest, ACropOnAFittedPictureTakesThePicturesPixels) {
+    const QImage original = PositionPicture(3000, 2000);
+    Open(WritePng("large.png", original));
+    const QSize shown = Pic()->size();
+    ASSERT_LT(shown.width(), 3000);
+    const QPoint from(shown.width() / 2, shown.height() / 3);
+    const QPoint first(from.x() * 3000 / shown.width(), from.y() * 2000 / shown.height());
+    const QRgb beforeDrag = Pic()->grab().toImage().pixel(from);
+    Drag(from, QPoint(shown.width() + 50, shown.height() + 50));
+    const QSize kept(3000 - first.x(), 2000 - first.y());
+    EXPECT_EQ(LabelText("LabCropSize"), QString("%1 X %2").arg(kept.width()).arg(kept.height()));
+    EXPECT_NE(Pic()->grab().toImage().pixel(from), beforeDrag)
+        << "the outline's corner is drawn where the press was";
+    Click("bCrop");
+    EXPECT_EQ(Figures(), kept);
+    EXPECT_EQ(picture_.Pic(), original.copy(QRect(first, kept)));
+}
+
+TEST_F(FPicTest, TurnButtonsTurnThePictureEachOneStepOfUndo) {
+    const QImage original = PositionPicture(60, 40);
+    Open(WritePng("grid.png", original));
+    Click("bRotateRight");
+    EXPECT_EQ(Figures(), QSize(40, 60));
+    EXPECT_EQ(picture_.Pic().pixel(39, 0), original.pixel(0, 0));
+    Click("bRotateLeft");
+    EXPECT_EQ(picture_.Pic(), original);
+    Click("bFlip");
+    EXPECT_EQ(picture_.Pic().pixel(0, 0), original.pixel(59, 0));
+    Click("bUndo");
+    EXPECT_EQ(picture_.Pic(), original);
+    EXPECT_EQ(Figures(), QSize(60, 40));
+    EXPECT_EQ(Messages(), QStringList());
+}
 
 TEST_F(FPicTest, CropWithoutADraggedRectangleAsksForOne) {
     Open(WritePng("grid.png", PositionPicture(60, 40)));
@@ -201,7 +270,7 @@ TEST_F(FPicTest, TheDragOutlineInvertsThePictureOnScreenOnly) {
     Open(WritePng("white.png", original));
     QTest::mousePress(Pic(), Qt::LeftButton, {}, QPoint(20, 30));
     QTest::mouseMove(Pic(), QPoint(140, 110));
-    EXPECT_EQ(editor_.findChild<QLabel*>("LabCropSize")->text(), "120 X 80");
+    EXPECT_EQ(editor_.findChild<QLabel*>("LabCropSize")->text(), "121 X 81");
     const QImage onScreen = Pic()->grab().toImage();
     EXPECT_EQ(QColor(onScreen.pixel(20, 30)), QColor(Qt::black)) << "the outline's corner";
     EXPECT_EQ(QColor(onScreen.pixel(80, 110)), QColor(Qt::black)) << "the outline's lower edge";
@@ -443,7 +512,8 @@ TEST_F(FPicTest, APhotoCroppedShrunkCompressedAndSaved) {
     EXPECT_EQ(BoxText("tSz"), QString::number(std::max<qint64>(1, FileSize(path) / 1024)));
     EXPECT_EQ(picture_.windowTitle(), path);
 
-    Drag({100, 50}, {500, 350});
+    Click("bZoom100");
+    Drag({100, 50}, {499, 349});
     EXPECT_EQ(editor_.findChild<QLabel*>("LabCropSize")->text(), "400 X 300");
     Click("bCrop");
     EXPECT_EQ(Figures(), QSize(400, 300));

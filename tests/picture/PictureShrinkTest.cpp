@@ -3,7 +3,6 @@
 #include "ModFileOps.h"
 #include "TestPictures.h"
 
-#include <QBuffer>
 #include <QImageReader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -24,14 +23,6 @@ QImage Photo(int width, int height) {
         }
     }
     return photo;
-}
-
-QByteArray Png(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
 }
 
 QImage SeeThrough(int width, int height) {
@@ -82,10 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ShrinkCase{"PortraitPhotoTurnedUpright", "portrait.jpg",
                                WithExifOrientation(JpegBytes(Photo(4000, 3000), 95), 6), QSize(1200, 1600),
                                QColor()},
-                    ShrinkCase{"HeavyFileOfFewPixelsKeepsItsSize", "grain.png", Png(Photo(1200, 900)),
-                               QSize(1200, 900), QColor()},
-                    ShrinkCase{"SeeThroughPartsTurnWhite", "sticker.png", Png(SeeThrough(3200, 800)),
-                               QSize(1600, 400), QColor(Qt::white)}),
+                    ShrinkCase{"HeavyFileOfFewPixelsKeepsItsSize", "grain.png",
+                               PictureBytes(Photo(1200, 900), "PNG"), QSize(1200, 900), QColor()},
+                    ShrinkCase{"SeeThroughPartsTurnWhite", "sticker.png",
+                               PictureBytes(SeeThrough(3200, 800), "PNG"), QSize(1600, 400),
+                               QColor(Qt::white)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShrinkForSending, ADamagedPictureMakesNoCopy) {
@@ -117,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HeavyCase{"LongSideOf1601", JpegBytes(FilledPicture(1601, 20, Qt::red)), true},
                     HeavyCase{"TallSideOf1601", JpegBytes(FilledPicture(20, 1601, Qt::red)), true},
                     HeavyCase{"LongSideOf1600", JpegBytes(FilledPicture(1600, 1200, Qt::red)), false},
-                    HeavyCase{"FileOver1Mb", Png(Photo(1200, 900)), true},
+                    HeavyCase{"FileOver1Mb", PictureBytes(Photo(1200, 900), "PNG"), true},
                     HeavyCase{"NoPicture", DamagedJpeg(), false}),
     [](const auto& info) { return std::string(info.param.name); });
 

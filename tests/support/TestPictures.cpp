@@ -19,6 +19,14 @@ QImage FilledPicture(int width, int height, QColor color) {
     return picture;
 }
 
+QByteArray PictureBytes(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
 QByteArray JpegBytes(const QImage& picture, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -53,4 +61,65 @@ void WritePictureFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
+}
+
+namespace {
+
+// Packs codes of `width` bits, least significant bit first, as GIF's LZW data does.
+class BitWriter {
+public:
+    void Put(int code, int width) {
+        for (int bit = 0; bit < width; ++bit) {
+            if (used_ % 8 == 0)
+                bytes_.append('\0');
+            if (code >> bit & 1)
+                bytes_[bytes_.size() - 1] = char(bytes_.back() | 1 << (used_ % 8));
+            ++used_;
+        }
+    }
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+    int used_ = 0;
+};
+
+void Put16(QByteArray& out, int value) {
+    out.append(char(value & 0xFF)).append(char(value >> 8 & 0xFF));
+}
+
+} // namespace
+
+QByteArray GifBytes(const QImage& picture, const QList<QRgb>& colours, std::optional<int> transparent) {
+    QByteArray gif("GIF89a");
+    Put16(gif, picture.width());
+    Put16(gif, picture.height());
+    gif.append(char(0x91)).append('\0').append('\0'); // a table of four colours
+    for (int index = 0; index < 4; ++index)
+        gif.append(char(qRed(colours.value(index))))
+            .append(char(qGreen(colours.value(index))))
+            .append(char(qBlue(colours.value(index))));
+    if (transparent) // a graphic control extension naming the see-through colour
+        gif.append("\x21\xF9\x04\x01\0\0", 6).append(char(*transparent)).append('\0');
+    gif.append(',');
+    Put16(gif, 0);
+    Put16(gif, 0);
+    Put16(gif, picture.width());
+    Put16(gif, picture.height());
+    gif.append('\0').append(char(2)); // no local table; codes start at 3 bits
+    // A clear code before every pixel keeps the code table from growing, so every code stays 3 bits wide.
+    constexpr int kClear = 4, kEnd = 5;
+    BitWriter codes;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            codes.Put(kClear, 3);
+            codes.Put(static_cast<int>(colours.indexOf(picture.pixel(x, y))), 3);
+        }
+    codes.Put(kEnd, 3);
+    for (qsizetype start = 0; start < codes.Bytes().size(); start += 255) {
+        const QByteArray block = codes.Bytes().mid(start, 255);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append('\0').append(';');
+    return gif;
 }
