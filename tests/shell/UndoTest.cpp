@@ -129,7 +129,8 @@ TEST_F(UndoTest, TypedWordsAreStepsThatTheKeysWalkBackAndForth) {
     ASSERT_TRUE(CtrlKey(Qt::Key_Z, Qt::ShiftModifier, twoWords)) << Page().Source().toStdString();
     ASSERT_TRUE(ViewShowsSoon("dear ann")) << ViewText().toStdString();
 
-    // The modifier keys of Ctrl+Shift+Z report keys of their own, so the page is watched rather than the keys.
+    // The modifier keys of Ctrl+Shift+Z report keys of their own, so the page is watched rather than the
+    // keys.
     QTest::keyClick(Input(), Qt::Key_S);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Page().Source().contains("dear anns"); }, kTimeout))
         << "typing goes on where the redo left the caret: " << Page().Source().toStdString();
@@ -203,7 +204,8 @@ const CommandCase kCommands[] = {
      "http://example.org/für"},
     {"TableProperties", kCard,
      [](UndoTest&, WBUC& page) {
-         page.EditTable(First(page, "TABLE"), {"300", "", "0", "#FFEEDD", "center", "right", "top", "4"});
+         page.EditTable(First(page, "TABLE"), {"300", "", "0", "#FFEEDD", "center", "right", "top", "4"},
+                        {1, 1});
      },
      R"(WIDTH="300")"},
     {"PictureMovedPastTheTextBlock", kCard,
