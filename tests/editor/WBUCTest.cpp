@@ -7,8 +7,10 @@
 #include "PageView.h"
 #include "Selection.h"
 #include "SettingsStore.h"
+#include "TableOps.h"
 #include "TestPictures.h"
 #include "TextRange.h"
+#include "ViewBinding.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

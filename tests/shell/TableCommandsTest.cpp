@@ -6,6 +6,7 @@
 #include "FTools.h"
 #include "FWeb.h"
 #include "MainMenus.h"
+#include "MainWindowFixture.h"
 #include "ModFileOps.h"
 #include "PageView.h"
 #include "ProjectWorkspace.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,30 +31,13 @@ using pls::page::Element;
 
 namespace {
 
-constexpr int kTimeout = 15000;
-
 const QByteArray kGrid = R"(<HTML><BODY style="margin:0"><FONT>Dear Ann</FONT>)"
                          R"(<TABLE BORDER=1 WIDTH=300 style="font-size:30px"><TR><TD>a</TD><TD>b</TD></TR>)"
                          R"(<TR><TD>c</TD><TD><FONT>d</FONT></TD></TR></TABLE></BODY></HTML>)";
 
-class TableCommandsTest : public testing::Test {
+class TableCommandsTest : public MainWindowFixture {
 protected:
-    TableCommandsTest()
-        : state_(dir_.filePath("program")), store_(dir_.filePath("KVPLS2.ini")),
-          window_(state_, dialogs_, store_) {
-        window_.ShowAtStart(state_.MainWindow);
-        state_.StartupDone = true;
-    }
-
-    WBUC& Page() { return window_.jWB(); }
     const MainMenus& Menus() { return window_.Menus(); }
-    bool ShowPage(const QByteArray& html) {
-        const QString path = state_.WorkFolder + "/wgcard.html";
-        WriteTextFile(path, html);
-        QSignalSpy complete(&Page(), &WBUC::DocComplete);
-        window_.Workspace().LoadPage(path);
-        return complete.wait(kTimeout);
-    }
     // The centre of the element the script finds, in the view's pixels; invalid when it finds none.
     QPoint CentreOf(const QString& element) {
         QPoint centre;
@@ -96,12 +81,6 @@ protected:
         }
         return grid;
     }
-
-    QTemporaryDir dir_;
-    AppState state_;
-    ScriptedDialogs dialogs_;
-    SettingsStore store_;
-    FWeb window_;
 };
 
 struct ItemCase {
