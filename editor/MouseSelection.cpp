@@ -4,6 +4,7 @@
 #include "Element.h"
 #include "NodePath.h"
 #include "Selection.h"
+#include "TableGrid.h"
 #include "TextHolders.h"
 #include "ViewBinding.h"
 
@@ -74,6 +75,16 @@ std::optional<QString> MouseSelection::OnDoubleClick(const PointerReport& report
     Element* source = SourceElement(report);
     const QString tag = report.tag.toUpper();
     state_.currentElementTag = tag;
+    // Anywhere in a cell but on a picture, a double-click is for the cell's table.
+    if (tag == "TR" || tag == "TD" || (tag != "IMG" && tag != "TABLE" && CellAround(source))) {
+        if (Element* table = TableOf(source)) {
+            SelectWhole(*table);
+            state_.currentTextRange.reset();
+            state_.currentElementTag = "TABLE";
+            return state_.currentElementTag;
+        }
+        return std::nullopt;
+    }
     if ((tag == "IMG" || tag == "FONT" || tag == "TABLE") && source) {
         SelectWhole(*source);
         state_.currentTextRange.reset();
@@ -89,20 +100,6 @@ std::optional<QString> MouseSelection::OnDoubleClick(const PointerReport& report
         state_.currentTextRange = std::move(range);
         state_.currentElement.reset();
         state_.selectedElement.reset();
-    } else if (tag == "TR" || tag == "TD") {
-        Element* level = source;
-        for (int i = 0; i < 4 && level; ++i) {
-            level = level->parentElement();
-            if (level && level->hasTag("TABLE")) {
-                SelectWhole(*level);
-                state_.currentTextRange.reset();
-                state_.currentElementTag = "TABLE";
-                break;
-            }
-        }
-        const Element* current = state_.currentElement.get();
-        if (!current || !current->hasTag("TABLE"))
-            return std::nullopt;
     }
     return state_.currentElementTag;
 }

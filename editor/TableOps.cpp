@@ -7,28 +7,43 @@ using namespace pls::page;
 
 namespace {
 
-constexpr int kTableSearchDepth = 4;
-
-// A quoted attribute value; a stray quote in a setting must not end the value early.
+// A quoted attribute value, read back as it is: a stray quote must not end the value early, nor an
+// ampersand start a character reference.
 std::string Quoted(const std::string& value) {
     std::string quoted = "\"";
     for (const char c : value)
-        quoted += c == '"' ? std::string("&quot;") : std::string(1, c);
+        quoted += c == '"' ? std::string("&quot;") : c == '&' ? std::string("&amp;") : std::string(1, c);
     return quoted + "\"";
 }
 
 } // namespace
 
-std::string NewTableHtml(const TableSettings& table, const BodyFont& font) {
-    return "<TABLE ALIGN=" + Quoted(table.align) + " WIDTH=" + table.width + " HEIGHT=" + table.height +
-           " BORDER=" + table.border + " BGCOLOR=" + Quoted(table.bgColor) +
-           " CELLPADDING=" + table.cellPadding + "><TR><TD ALIGN=" + Quoted(table.tdAlign) +
-           " VALIGN=" + Quoted(table.vAlign) + "><FONT FACE=" + Quoted(font.name) + " SIZE=" + font.size +
-           " COLOR=" + Quoted(font.color) + ">&nbsp;</FONT></TD></TR></TABLE>";
+std::string NewTableHtml(const TableSettings& table, TableShape shape, const BodyFont& font) {
+    std::string row = "<TR>";
+    for (int column = 0; column < shape.columns; ++column)
+        row += NewCellHtml(table.tdAlign, table.vAlign, font);
+    row += "</TR>";
+    std::string html = "<TABLE ALIGN=" + Quoted(table.align) + " WIDTH=" + table.width +
+                       " HEIGHT=" + table.height + " BORDER=" + table.border +
+                       " BGCOLOR=" + Quoted(table.bgColor) + " CELLPADDING=" + table.cellPadding + ">";
+    for (int i = 0; i < shape.rows; ++i)
+        html += row;
+    return html + "</TABLE>";
 }
 
-void AddTable(EditState& state, const TableSettings& table, const BodyFont& font) {
-    AddNewElement(state, NewTableHtml(table, font));
+// An alignment that is not given is left out, so a cell beside a plain one is plain too.
+std::string NewCellHtml(const std::string& tdAlign, const std::string& vAlign, const BodyFont& font) {
+    std::string html = "<TD";
+    if (!tdAlign.empty())
+        html += " ALIGN=" + Quoted(tdAlign);
+    if (!vAlign.empty())
+        html += " VALIGN=" + Quoted(vAlign);
+    return html + "><FONT FACE=" + Quoted(font.name) + " SIZE=" + font.size + " COLOR=" + Quoted(font.color) +
+           ">&nbsp;</FONT></TD>";
+}
+
+void AddTable(EditState& state, const TableSettings& table, TableShape shape, const BodyFont& font) {
+    AddNewElement(state, NewTableHtml(table, shape, font));
 }
 
 void ApplyTableSettings(Element& table, const TableSettings& settings) {
@@ -46,15 +61,10 @@ void ApplyTableSettings(Element& table, const TableSettings& settings) {
     }
 }
 
-Element* TableOf(Element* element) {
-    if (!element || element->hasTag("TABLE"))
-        return element;
-    if (!element->hasTag("TR") && !element->hasTag("TD"))
-        return nullptr;
-    Element* parent = element->parentElement();
-    for (int level = 0; level < kTableSearchDepth && parent; ++level, parent = parent->parentElement()) {
-        if (parent->hasTag("TABLE"))
-            return parent;
+Element* TableOf(Node* node) {
+    for (Node* up = node; up; up = up->parent()) {
+        if (Element* element = up->asElement(); element && element->hasTag("TABLE"))
+            return element;
     }
     return nullptr;
 }

@@ -6,10 +6,11 @@
 
 namespace pls::page {
 class Element;
-}
+class Node;
+} // namespace pls::page
 
-// Tables in the page: one-cell frames with a text block in the cell, made at the end of the body and changed
-// as a whole.
+// Tables in the page: frames of rows and columns with a text block in every cell, made at the end of the body
+// and changed as a whole.
 
 struct TableSettings {
     std::string width;
@@ -22,6 +23,11 @@ struct TableSettings {
     std::string cellPadding;
 };
 
+struct TableShape {
+    int rows = 1;
+    int columns = 1;
+};
+
 // The page's body text defaults, which the new cell's text block takes.
 struct BodyFont {
     std::string name;
@@ -29,10 +35,14 @@ struct BodyFont {
     std::string color;
 };
 
-std::string NewTableHtml(const TableSettings& table, const BodyFont& font);
+// One row and one column make the one-cell table of old, byte for byte.
+std::string NewTableHtml(const TableSettings& table, TableShape shape, const BodyFont& font);
+// A cell with the alignments (those given), holding a text block in the body's font with one non-breaking
+// space, ready to type into.
+std::string NewCellHtml(const std::string& tdAlign, const std::string& vAlign, const BodyFont& font);
 // Always at the very end of the body, whatever is current.
-void AddTable(EditState& state, const TableSettings& table, const BodyFont& font);
+void AddTable(EditState& state, const TableSettings& table, TableShape shape, const BodyFont& font);
 // The table's own attributes, then the alignment of every cell inside it, nested tables' cells included.
 void ApplyTableSettings(pls::page::Element& table, const TableSettings& settings);
-// The table itself, or for a row or cell the nearest table among its first four ancestors; else null.
-pls::page::Element* TableOf(pls::page::Element* element);
+// The table itself, or the nearest table around the node (a cell, its text, a picture in it); else null.
+pls::page::Element* TableOf(pls::page::Node* node);

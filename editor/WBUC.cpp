@@ -5,6 +5,7 @@
 #include "EditHistory.h"
 #include "Element.h"
 #include "ElementOps.h"
+#include "FontSizes.h"
 #include "FormatCommand.h"
 #include "ModFileOps.h"
 #include "MouseSelection.h"
@@ -16,6 +17,7 @@
 #include "SelectionFormat.h"
 #include "SelectionMarks.h"
 #include "SettingsStore.h"
+#include "TableGrid.h"
 #include "TableOps.h"
 #include "TextEntry.h"
 #include "TextRange.h"
@@ -31,9 +33,6 @@ namespace {
 
 // Marks what the page put on the desktop's clipboard, so that a later copy elsewhere is known as newer.
 const QString kOwnClipboardFormat = QStringLiteral("application/x-pageloft-studio-clip");
-
-constexpr std::pair<const char*, const char*> kFontSizes[] = {
-    {"1", "xx-small"}, {"2", "x-small"}, {"3", "small"}, {"4", "medium"}, {"5", "large"}, {"6", "x-large"}};
 
 } // namespace
 
@@ -85,16 +84,6 @@ void WBUC::InitSurface(SettingsStore& settings) {
 void WBUC::resizeEvent(QResizeEvent* event) {
     view_->setGeometry(rect());
     QWidget::resizeEvent(event);
-}
-
-QString WBUC::MapFontSize(const QString& size) {
-    for (const auto& [number, css] : kFontSizes) {
-        if (size == number)
-            return css;
-        if (size == css)
-            return number;
-    }
-    return "2";
 }
 
 void WBUC::Navo(const QString& path, ApplyDefaults applyDefaults) {
@@ -154,7 +143,7 @@ void WBUC::ApplyPageDefaults() {
     body.setAttribute(BodyAttribute::TextColour, ToStdString(bodyFontColor_));
     body.setAttribute(BodyAttribute::LinkColour, ToStdString(linkColor_));
     body.setAttribute(BodyAttribute::ActiveLinkColour, ToStdString(linkColor_));
-    body.setStyle(BodyStyle::FontSize, ToStdString(MapFontSize(bodyFontSize_)));
+    body.setStyle(BodyStyle::FontSize, cssFontSize(ToStdString(bodyFontSize_)));
     body.setStyle(BodyStyle::FontFamily, ToStdString(bodyFontName_));
     document_->setBackgroundColor(ToStdString(bgColor_));
 }
@@ -164,7 +153,7 @@ void WBUC::ReadPageDefaults() {
     bodyFontColor_ = ToQString(body.attribute(BodyAttribute::TextColour));
     linkColor_ = ToQString(body.attribute(BodyAttribute::LinkColour));
     bodyFontName_ = ToQString(body.style(BodyStyle::FontFamily));
-    bodyFontSize_ = MapFontSize(ToQString(body.style(BodyStyle::FontSize)));
+    bodyFontSize_ = ToQString(htmlFontSize(body.style(BodyStyle::FontSize)));
     if (const std::string colour = document_->backgroundColor(); !colour.empty())
         bgColor_ = ToQString(colour);
 }
@@ -174,7 +163,8 @@ void WBUC::TakePageDefaults() {
     SetBodyFontColor(ToQString(body.attribute(BodyAttribute::TextColour)));
     SetLinkColor(ToQString(body.attribute(BodyAttribute::LinkColour)));
     SetBodyFontName(ToQString(body.style(BodyStyle::FontFamily)));
-    SetBodyFontSize(MapFontSize(ToQString(body.style(BodyStyle::FontSize))));
+    // Read, never written back: a page keeps the size it was saved with, whatever number names it now.
+    bodyFontSize_ = ToQString(htmlFontSize(body.style(BodyStyle::FontSize)));
 }
 
 QByteArray WBUC::Source() const {
@@ -222,7 +212,7 @@ void WBUC::SetBodyFontSize(const QString& size) {
     if (!DocLoaded())
         return;
     bodyFontSize_ = size;
-    PageBody(*document_).setStyle(BodyStyle::FontSize, ToStdString(MapFontSize(size)));
+    PageBody(*document_).setStyle(BodyStyle::FontSize, cssFontSize(ToStdString(size)));
 }
 
 void WBUC::SetBodyFontColor(const QString& color) {
@@ -262,12 +252,15 @@ void WBUC::OnMousePressed(const PointerReport& report) {
     if (!binding_->Ready() || report.button != 0)
         return;
     ClearSelectionState();
+    rightClicked_.reset();
 }
 
 void WBUC::OnMouseReleased(const PointerReport& report) {
     // Without a hook on the browser's window, the release is the one place that sees a right-click.
-    if (binding_->Ready() && report.button == 2)
+    if (binding_->Ready() && report.button == 2) {
+        rightClicked_.reset(mouse_.ElementAt(report.target));
         emit RightClick();
+    }
 }
 
 void WBUC::OnClicked(const PointerReport& report) {
@@ -290,6 +283,7 @@ void WBUC::OnDoubleClicked(const PointerReport& report) {
 void WBUC::OnKeyPressed(const KeyReport& key) {
     if (!binding_->Ready() || !DocLoaded() || WaitsForTheView([this, key] { OnKeyPressed(key); }))
         return;
+    rightClicked_.reset();
     const bool ctrl = key.chord == Chord::Ctrl;
     if (key.chord != Chord::Other) {
         if (const std::optional<CaretStep> step = CaretStepFor(key.keyCode, ctrl, key.shift)) {
@@ -333,6 +327,10 @@ void WBUC::MoveCaret(CaretStep step, Extend extend) {
         column_ = -1;
     if (!edit_.currentTextRange || !document_->body()) {
         ReportTyped(std::nullopt);
+        return;
+    }
+    if (AddedRowByTab(step)) {
+        ReportTyped(std::string());
         return;
     }
     if (!needsLayout(step)) {
@@ -448,6 +446,14 @@ template <typename Operation> auto WBUC::Edited(Operation operation) {
     return operation();
 }
 
+bool WBUC::AddedRowByTab(CaretStep step) {
+    Element* cell = step == CaretStep::NextCell ? CellAround(CaretFrom(step).node) : nullptr;
+    if (!cell || !IsLastCell(*cell))
+        return false;
+    Edited([&] { AppendRow(edit_, *TableOf(cell), NewCellFont()); });
+    return true;
+}
+
 bool WBUC::CanUndo() const {
     return DocLoaded() && history_->canUndo();
 }
@@ -473,7 +479,11 @@ void WBUC::PutBack(const std::optional<EditMarks>& marks) {
     PutMarks(edit_, *marks);
     ReadPageDefaults();
     binding_->ShowSelection();
-    // The caret mark shows where typing goes next: where the step left the caret, or nowhere.
+    ReportCaretMoved();
+}
+
+// The caret mark shows where typing goes next: where the step left the caret, or nowhere.
+void WBUC::ReportCaretMoved() {
     if (HasCurrentTextRange())
         MeasureCaret([this](int left, int top) { emit CaretMoved(left, top); });
     else
@@ -637,14 +647,53 @@ int WBUC::MoveElementOneElement(int direction) {
 
 void WBUC::AddTable(const QString& width, const QString& height, const QString& border,
                     const QString& bgColor, const QString& align, const QString& tdAlign,
-                    const QString& vAlign, const QString& cellPadding) {
+                    const QString& vAlign, const QString& cellPadding, TableShape shape) {
     const TableSettings table{ToStdString(width),   ToStdString(height),     ToStdString(border),
                               ToStdString(bgColor), ToStdString(align),      ToStdString(tdAlign),
                               ToStdString(vAlign),  ToStdString(cellPadding)};
-    const BodyFont font{ToStdString(bodyFontName_), ToStdString(bodyFontSize_), ToStdString(bodyFontColor_)};
-    Edited([&] { ::AddTable(edit_, table, font); });
+    Edited([&] { ::AddTable(edit_, table, shape, NewCellFont()); });
 }
 
-void WBUC::EditTable(Element& table, const TableSettings& settings) {
-    Edited([&] { ApplyTableSettings(table, settings); });
+void WBUC::EditTable(Element& table, const TableSettings& settings, TableShape shape) {
+    Edited([&] {
+        Reshape(table, shape, NewCellFont());
+        ApplyTableSettings(table, settings);
+    });
+}
+
+BodyFont WBUC::NewCellFont() const {
+    return {ToStdString(bodyFontName_), ToStdString(bodyFontSize_), ToStdString(bodyFontColor_)};
+}
+
+Node* WBUC::PlaceAtHand() const {
+    if (!DocLoaded())
+        return nullptr;
+    if (Element* clicked = rightClicked_.get())
+        return clicked;
+    if (Element* current = CurrentElement())
+        return current;
+    return edit_.currentTextRange ? edit_.currentTextRange->start().node : nullptr;
+}
+
+Element* WBUC::CellAtHand() const {
+    return CellAround(PlaceAtHand());
+}
+
+Element* WBUC::TableAtHand() const {
+    return TableOf(PlaceAtHand());
+}
+
+void WBUC::RunCellCommand(CellCommand command) {
+    Element* cell = CellAtHand();
+    if (!cell)
+        return;
+    typing_.Break();
+    Edited([&] { ::RunCellCommand(edit_, *cell, command, NewCellFont()); });
+    rightClicked_.reset();
+    ReportCaretMoved();
+}
+
+void WBUC::SetCellColor(const QString& color) {
+    if (Element* cell = CellAtHand())
+        Edited([&] { cell->setAttribute("bgColor", ToStdString(color)); });
 }

@@ -21,11 +21,15 @@ struct KeyReport;
 struct PointerReport;
 enum class Extend;
 struct TableSettings;
+struct TableShape;
+struct BodyFont;
+enum class CellCommand;
 
 namespace pls::page {
 class Document;
 class EditHistory;
 class Element;
+class Node;
 class StepScope;
 class TextRange;
 enum class CaretStep;
@@ -64,9 +68,6 @@ public:
     void Redo();
     // Makes everything changed while the returned scope lives one step, commands called inside included.
     std::unique_ptr<pls::page::StepScope> OneStep();
-
-    // "1" to "6" and the CSS sizes "xx-small" to "x-large", each way; anything else gives "2".
-    static QString MapFontSize(const QString& size);
 
     bool DocLoaded() const { return document_ && docLoaded_; }
     pls::page::Document* WBDocument() const { return DocLoaded() ? document_.get() : nullptr; }
@@ -136,12 +137,20 @@ public:
     void MoveElementOneSpace(int mode);
     // 0 moved, 1 nothing selected, 2 not a text block or picture, 3 nothing to swap with within 10 elements.
     int MoveElementOneElement(int direction);
-    // A new one-cell table at the very end of the body, its cell holding a text block in the body's font.
+    // A new table at the very end of the body, each cell holding a text block in the body's font.
     void AddTable(const QString& width, const QString& height, const QString& border, const QString& bgColor,
                   const QString& align, const QString& tdAlign, const QString& vAlign,
-                  const QString& cellPadding);
-    // The table's attributes and the alignment of all its cells.
-    void EditTable(pls::page::Element& table, const TableSettings& settings);
+                  const QString& cellPadding, TableShape shape);
+    // The table's attributes, its rows and columns, and the alignment of all its cells.
+    void EditTable(pls::page::Element& table, const TableSettings& settings, TableShape shape);
+    // Where the table commands act: in the element of the last right-click, else at the caret or the current
+    // element. Null outside a table.
+    pls::page::Element* CellAtHand() const;
+    pls::page::Element* TableAtHand() const;
+    // Changes the table of the cell at hand as one step; the caret moves to where the change is.
+    void RunCellCommand(CellCommand command);
+    // The background colour of the cell at hand, as one step.
+    void SetCellColor(const QString& color);
 
     EditState& Edit() { return edit_; }
     TypingRun& Typing() { return typing_; }
@@ -186,9 +195,15 @@ private:
     // Keeps the page that is left and takes the one for the file, with their histories.
     void SwitchDocument(const QString& path, const QByteArray& page);
     void PutBack(const std::optional<pls::page::EditMarks>& marks);
+    void ReportCaretMoved();
     // Runs one key's typing as a step, joined to the steps of the keys before it while they make a run.
     template <typename Keys> std::optional<std::string> TypedStep(KeyKind kind, Keys typing);
     void ClearSelectionState();
+    BodyFont NewCellFont() const;
+    // The element the table commands start from (see CellAtHand).
+    pls::page::Node* PlaceAtHand() const;
+    // Tab in a table's last cell adds a row and goes into it; false anywhere else.
+    bool AddedRowByTab(pls::page::CaretStep step);
     void OnMousePressed(const PointerReport& report);
     void OnMouseReleased(const PointerReport& report);
     void OnClicked(const PointerReport& report);
@@ -236,4 +251,5 @@ private:
     EditState edit_;
     MouseSelection mouse_;
     pls::page::ElementRef hovered_;
+    pls::page::ElementRef rightClicked_; // until the next left press or key
 };

@@ -3,6 +3,7 @@
 #include "AsciiCase.h"
 #include "Document.h"
 #include "Element.h"
+#include "FontSizes.h"
 #include "InlineStyle.h"
 #include "PageBody.h"
 #include "TextRange.h"
@@ -39,16 +40,6 @@ std::string fontValue(const Element& font, QueryCommand command) {
     return InlineStyle(font.attributeOrEmpty("style")).value(backgroundProperty);
 }
 
-// The body's CSS size keyword as an HTML font size, by the same table the editor uses when it writes it.
-std::string htmlFontSize(std::string_view keyword) {
-    static constexpr std::array<std::string_view, 7> keywords{"xx-small", "x-small", "small",   "medium",
-                                                              "large",    "x-large", "xx-large"};
-    for (std::size_t i = 0; i < keywords.size(); ++i)
-        if (equalsIgnoringCase(keywords[i], keyword))
-            return std::to_string(i + 1);
-    return {};
-}
-
 // What the page gives text outside any FONT; a browser's defaults where it gives nothing.
 std::string bodyValue(Document& document, QueryCommand command) {
     PageBody body(document);
@@ -65,7 +56,6 @@ std::string bodyValue(Document& document, QueryCommand command) {
         break;
     case QueryCommand::FontSize:
         value = htmlFontSize(body.style(BodyStyle::FontSize));
-        fallback = "3";
         break;
     case QueryCommand::BackColor:
         value = document.backgroundColor();

@@ -9,8 +9,7 @@
 #include "FWeb.h"
 #include "FontControls.h"
 #include "NumberedTexts.h"
-#include "TableOps.h"
-#include "TablePanel.h"
+#include "TableCommands.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
 
@@ -72,7 +71,8 @@ QString HoverText(const QString& tag, const WBUC& surface) {
 } // namespace
 
 EditingCommands::EditingCommands(FWeb& window, WBUC& surface, Dialogs& dialogs, AppState& state)
-    : QObject(&window), window_(window), surface_(surface), dialogs_(dialogs), state_(state) {
+    : QObject(&window), window_(window), surface_(surface), dialogs_(dialogs), state_(state),
+      tables_(new TableCommands(window, surface, dialogs, state)) {
     ConnectFontControls();
     ConnectMenus();
     ConnectWorkWindow();
@@ -151,8 +151,6 @@ void EditingCommands::ConnectMenus() {
             });
         }
     }
-    for (const char* item : {"mTableProps", "mTableProps1"})
-        on(item, [this] { EditCurrentTable(); });
     on("mViewSource", [this] { window_.ToolWindow().ShowPageSource(); });
     connect(menus.Menu("mEdit"), &QMenu::aboutToShow, this, &EditingCommands::EnableItems);
     // The menu greys what cannot apply while it shows; the keys stay live and do nothing where nothing
@@ -179,13 +177,6 @@ void EditingCommands::ConnectWorkWindow() {
     on(5, [this] { window_.ToolWindow().ShowToolPanel(3, ""); });
     connect(work.bProps(), &QPushButton::clicked, this,
             [this] { window_.ToolWindow().ShowPageProperties(); });
-}
-
-void EditingCommands::EditCurrentTable() {
-    if (!surface_.HasCurrentElement())
-        return;
-    if (pls::page::Element* table = TableOf(surface_.CurrentElement()))
-        window_.ToolWindow().Table().EditTableProperties(*table);
 }
 
 void EditingCommands::Move(int button) {
@@ -236,7 +227,7 @@ void EditingCommands::EnableItems() {
     }
     menus.Enable("mPasteNewest", pastable[0] || pastable[1] || pastable[2]);
     enable({"mAlignPic1", "mAlignPic"}, tag == "IMG");
-    enable({"mTableProps1", "mTableProps"}, tag == "TD" || tag == "TABLE");
+    tables_->EnableItems();
 }
 
 // Kept current as the history changes, so that the keys work only when there is something to take back.

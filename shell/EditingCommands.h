@@ -7,6 +7,7 @@ struct AppState;
 class Dialogs;
 class FWeb;
 class QMenu;
+class TableCommands;
 class WBUC;
 
 // The main window's editing commands: its font controls, Edit menu, right-click and paste menus and Work
@@ -33,12 +34,11 @@ private:
     void EnableUndo();
     void ShowMenu(QMenu* menu);
     void PopUp(QMenu* menu);
-    // The table properties panel for the table the current element is or lies in.
-    void EditCurrentTable();
     void FollowCaret();
 
     FWeb& window_;
     WBUC& surface_;
     Dialogs& dialogs_;
     AppState& state_;
+    TableCommands* tables_;
 };

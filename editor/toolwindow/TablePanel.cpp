@@ -7,6 +7,7 @@
 #include "NumberedTexts.h"
 #include "QtText.h"
 #include "Swatch.h"
+#include "TableGrid.h"
 #include "TableOps.h"
 #include "ToolHost.h"
 #include "WBUC.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,10 +54,18 @@ void SelectEntry(QComboBox* box, int index) {
         box->setCurrentIndex(index);
 }
 
+QSpinBox* CountBox(QWidget* parent, const QString& name, int most) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(1, most);
+    return box;
+}
+
 } // namespace
 
 TablePanel::TablePanel(QWidget* parent, ToolContext context)
     : QGroupBox("  Create new table  ", parent), context_(context),
+      spinRows_(CountBox(this, "SpinRows", 9999)), spinColumns_(CountBox(this, "SpinColumns", 999)),
       ckBorder_(new QCheckBox("Table has border.", this)), boxBorder_(new QComboBox(this)),
       boxPadding_(new QComboBox(this)), boxColor3_(new Swatch(this, "BoxColor_3")),
       labNewTable_(new QLabel("Create a new table (rectangular frame area) in page. Tables can contain text "
@@ -83,21 +93,25 @@ TablePanel::TablePanel(QWidget* parent, ToolContext context)
         layout->addWidget(new QLabel(sizeCaptions[i], this), 1, 2 * i);
         layout->addWidget(tTable_[i], 1, 2 * i + 1);
     }
-    layout->addWidget(ckBorder_, 2, 0, 1, 2);
-    layout->addWidget(boxBorder_, 2, 2);
-    layout->addWidget(boxColor3_, 2, 3);
-    layout->addWidget(new QLabel("Padding:", this), 3, 0);
-    layout->addWidget(boxPadding_, 3, 1);
-    layout->addWidget(OptionGroup(" Page Alignment ", "OpH", {"Left", "Center", "Right"}, opH_), 4, 0, 1, 2);
+    layout->addWidget(new QLabel("Rows:", this), 2, 0);
+    layout->addWidget(spinRows_, 2, 1);
+    layout->addWidget(new QLabel("Columns:", this), 2, 2);
+    layout->addWidget(spinColumns_, 2, 3);
+    layout->addWidget(ckBorder_, 3, 0, 1, 2);
+    layout->addWidget(boxBorder_, 3, 2);
+    layout->addWidget(boxColor3_, 3, 3);
+    layout->addWidget(new QLabel("Padding:", this), 4, 0);
+    layout->addWidget(boxPadding_, 4, 1);
+    layout->addWidget(OptionGroup(" Page Alignment ", "OpH", {"Left", "Center", "Right"}, opH_), 5, 0, 1, 2);
     layout->addWidget(
-        OptionGroup(" Internal Horiz. Alignment ", "OpHTD", {"Left", "Center", "Right"}, opHTD_), 4, 2, 1, 2);
+        OptionGroup(" Internal Horiz. Alignment ", "OpHTD", {"Left", "Center", "Right"}, opHTD_), 5, 2, 1, 2);
     layout->addWidget(OptionGroup(" Internal Vert. Alignment ", "OpVTD", {"Top", "Center", "Bottom"}, opVTD_),
-                      5, 0, 1, 2);
+                      6, 0, 1, 2);
     const char* captions[] = {"OK", "Cancel"};
     for (int i = 0; i < 2; ++i) {
         bOKTable_[i] = new QPushButton(captions[i], this);
         bOKTable_[i]->setObjectName(QString("bOKTable_%1").arg(i));
-        layout->addWidget(bOKTable_[i], 5, 2 + i, Qt::AlignBottom);
+        layout->addWidget(bOKTable_[i], 6, 2 + i, Qt::AlignBottom);
         connect(bOKTable_[i], &QPushButton::clicked, this,
                 [this, i] { context_.tools.Guarded([this, i] { OnOKTable(i); }); });
     }
@@ -108,6 +122,9 @@ TablePanel::TablePanel(QWidget* parent, ToolContext context)
 void TablePanel::EditTableProperties(pls::page::Element& table) {
     tTable_[0]->setText(ToQString(table.attributeOrEmpty("width")));
     tTable_[1]->setText(ToQString(table.attributeOrEmpty("height")));
+    const TableShape shape = ShapeOf(table);
+    spinRows_->setValue(shape.rows);
+    spinColumns_->setValue(shape.columns);
     TakeBorder(table.attributeOrEmpty("border"));
     // A table without a colour of its own shows the page's; reading it as black would paint it black on OK.
     const std::string color = table.attributeOrEmpty("bgColor");
@@ -163,14 +180,16 @@ void TablePanel::OnOKTable(int index) {
     const QString padding = boxPadding_->currentText().isEmpty() ? "0" : boxPadding_->currentText();
     const QString bgColor = ColorToHex(boxColor3_->Color());
     WBUC& surface = context_.surface;
+    const TableShape shape{spinRows_->value(), spinColumns_->value()};
     if (labNewTable_->isVisibleTo(this)) {
         surface.AddTable(width, height, border, bgColor, Selected(opH_), Selected(opHTD_), Selected(opVTD_),
-                         padding);
+                         padding, shape);
     } else if (surface.HasCurrentElement() && surface.CurrentElementTag() == "TABLE") {
         surface.EditTable(*surface.CurrentElement(),
                           {ToStdString(width), ToStdString(height), ToStdString(border), ToStdString(bgColor),
                            ToStdString(Selected(opH_)), ToStdString(Selected(opHTD_)),
-                           ToStdString(Selected(opVTD_)), ToStdString(padding)});
+                           ToStdString(Selected(opVTD_)), ToStdString(padding)},
+                          shape);
     }
     context_.tools.HideTools();
 }

@@ -11,15 +11,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class Swatch;
 
 namespace pls::page {
 class Element;
 }
 
-// The panel that makes a new table or changes one: size, border, background colour, padding and the three
-// alignments. In create mode `LabNewTable` shows, and OK adds a table at the end of the page; in edit mode OK
-// changes the edit surface's current table and all its cells.
+// The panel that makes a new table or changes one: size, rows and columns, border, background colour, padding
+// and the three alignments. In create mode `LabNewTable` shows, and OK adds a table at the end of the page;
+// in edit mode OK changes the edit surface's current table and all its cells.
 class TablePanel : public QGroupBox {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
     TablePanel(QWidget* parent, ToolContext context);
 
     QLineEdit* TTable(int index) const { return tTable_[index]; }
+    QSpinBox* SpinRows() const { return spinRows_; }
+    QSpinBox* SpinColumns() const { return spinColumns_; }
     QCheckBox* CkBorder() const { return ckBorder_; }
     QComboBox* BoxBorder() const { return boxBorder_; }
     QComboBox* BoxPadding() const { return boxPadding_; }
@@ -52,6 +55,8 @@ private:
 
     ToolContext context_;
     std::array<QLineEdit*, 2> tTable_{};
+    QSpinBox* spinRows_;
+    QSpinBox* spinColumns_;
     QCheckBox* ckBorder_;
     QComboBox* boxBorder_;
     QComboBox* boxPadding_;

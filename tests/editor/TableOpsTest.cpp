@@ -14,19 +14,33 @@ const TableSettings kTable{"300", "100", "1", "#FFFFCC", "Center", "Left", "Top"
 const BodyFont kFont{"Arial, Helvetica", "3", "#000000"};
 
 TEST(TableOps, NewTableIsOneCellWithATextBlockReadyToType) {
-    EXPECT_EQ(NewTableHtml(kTable, kFont),
+    EXPECT_EQ(NewTableHtml(kTable, {1, 1}, kFont),
               R"(<TABLE ALIGN="Center" WIDTH=300 HEIGHT=100 BORDER=1 BGCOLOR="#FFFFCC" CELLPADDING=5>)"
               R"(<TR><TD ALIGN="Left" VALIGN="Top"><FONT FACE="Arial, Helvetica" SIZE=3 COLOR="#000000">)"
               R"(&nbsp;</FONT></TD></TR></TABLE>)");
 }
 
-TEST(TableOps, AQuoteInTheBodyFontStaysInsideTheFace) {
-    const std::unique_ptr<Document> document = test::page("<FONT>Hi</FONT>");
-    EditState state;
-    state.document = document.get();
-    AddTable(state, kTable, {R"(Odd "Face")", "3", "#000000"});
-    EXPECT_EQ(test::firstElement(*document, "TD").children().at(0)->attributeOrEmpty("face"),
-              R"(Odd "Face")");
+TEST(TableOps, ThreeRowsOfFourColumnsEachCellWithItsTextBlock) {
+    const std::string cell = R"(<TD ALIGN="Left" VALIGN="Top"><FONT FACE="Arial, Helvetica" SIZE=3 )"
+                             R"(COLOR="#000000">&nbsp;</FONT></TD>)";
+    const std::string row = "<TR>" + cell + cell + cell + cell + "</TR>";
+    EXPECT_EQ(NewTableHtml(kTable, {3, 4}, kFont),
+              R"(<TABLE ALIGN="Center" WIDTH=300 HEIGHT=100 BORDER=1 BGCOLOR="#FFFFCC" CELLPADDING=5>)" +
+                  row + row + row + "</TABLE>");
+}
+
+TEST(TableOps, AQuoteOrAmpersandInTheBodyFontStaysAsItIs) {
+    for (const char* face : {R"(Odd "Face")", "Fish &amp; Chips"}) {
+        const std::unique_ptr<Document> document = test::page("<FONT>Hi</FONT>");
+        EditState state;
+        state.document = document.get();
+        AddTable(state, kTable, {2, 2}, {face, "3", "#000000"});
+        for (Element* font : test::firstElement(*document, "TABLE").descendants()) {
+            if (font->hasTag("FONT")) {
+                EXPECT_EQ(font->attributeOrEmpty("face"), face);
+            }
+        }
+    }
 }
 
 TEST(TableOps, NewTableGoesToTheEndEvenWithATextBlockCurrent) {
@@ -34,7 +48,7 @@ TEST(TableOps, NewTableGoesToTheEndEvenWithATextBlockCurrent) {
     EditState state;
     state.document = document.get();
     state.currentElement = ElementRef(&test::firstElement(*document, "FONT"));
-    AddTable(state, kTable, kFont);
+    AddTable(state, kTable, {1, 1}, kFont);
     const std::string body = test::bodyHtml(*document);
     EXPECT_GT(body.find("<TABLE"), body.find("Love")) << body;
     EXPECT_EQ(body.substr(body.size() - 8), "</TABLE>") << body;
@@ -74,8 +88,9 @@ class TableOfTest : public testing::TestWithParam<TableOfCase> {};
 
 TEST_P(TableOfTest, FindsTheTableOfARowOrCell) {
     const TableOfCase& c = GetParam();
-    const std::unique_ptr<Document> document =
-        test::page("<TABLE><TR><TD><FONT>a</FONT><TABLE><TR><TD>b</TD></TR></TABLE></TD></TR></TABLE>");
+    const std::unique_ptr<Document> document = test::page(
+        "<P>out</P><TABLE><TR><TD><FONT>a <B>b</B></FONT><TABLE><TR><TD>c</TD></TR></TABLE></TD></TR>"
+        "</TABLE>");
     Element* element = &test::firstElement(*document, c.tag);
     for (int i = 0; i < c.nth; ++i) {
         std::size_t index = element->sourceIndex() + 1;
@@ -100,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Editor, TableOfTest,
                                          TableOfCase{"FromACell", "TD", 0, true},
                                          TableOfCase{"FromARow", "TR", 0, true},
                                          TableOfCase{"FromANestedCell", "TD", 1, true},
-                                         TableOfCase{"NotFromATextBlock", "FONT", 0, false}),
+                                         TableOfCase{"FromATextBlockInACell", "FONT", 0, true},
+                                         TableOfCase{"FromBoldTextInACell", "B", 0, true},
+                                         TableOfCase{"NotFromOutsideATable", "P", 0, false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(TableOps, NoTableForNothing) {

@@ -7,8 +7,10 @@
 #include "PageView.h"
 #include "Selection.h"
 #include "SettingsStore.h"
+#include "TableOps.h"
 #include "TestPictures.h"
 #include "TextRange.h"
+#include "ViewBinding.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -186,10 +188,14 @@ TEST_F(WBUCTest, DoubleClicksSelectWholeElements) {
     EXPECT_EQ(SelectedText(), "Hello bold");
     EXPECT_EQ(surface_.CurrentSelElementTag(), "FONT");
 
-    EXPECT_EQ(DoubleClickAt(CentreOf("#plain")).value(0).toString(), "TABLE") << "a cell selects its table";
-    ASSERT_NE(surface_.SelectedElement(), nullptr);
-    EXPECT_TRUE(surface_.SelectedElement()->hasTag("TABLE"));
-    EXPECT_FALSE(surface_.HasCurrentTextRange());
+    for (const char* place : {"#plain", "#withfont font"}) {
+        ClickAt(CentreOf("b"));
+        EXPECT_EQ(DoubleClickAt(CentreOf(place)).value(0).toString(), "TABLE")
+            << place << " selects its table";
+        ASSERT_NE(surface_.SelectedElement(), nullptr);
+        EXPECT_TRUE(surface_.SelectedElement()->hasTag("TABLE"));
+        EXPECT_FALSE(surface_.HasCurrentTextRange());
+    }
 }
 
 TEST_F(WBUCTest, RightClickIsReportedOnce) {
@@ -683,7 +689,7 @@ TEST_F(CaretTest, PageDownAndUpMoveByAScreenAndScroll) {
     EXPECT_TRUE(ShowsSoon("String(window.scrollY)", [](const QString& y) { return y == "0"; }));
 }
 
-TEST_F(WBUCTest, TabAndShiftTabWalkTheCellsAndKeepTheKeyboard) {
+TEST_F(WBUCTest, TabAndShiftTabWalkTheCellsAndTabInTheLastAddsARow) {
     Load(
         R"(<HTML><BODY style="margin:0"><TABLE BORDER=1 style="font-size:40px">)"
         R"(<TR><TD><FONT>a</FONT></TD><TD><FONT>b</FONT></TD></TR>)"
@@ -691,16 +697,33 @@ TEST_F(WBUCTest, TabAndShiftTabWalkTheCellsAndKeepTheKeyboard) {
     ClickAt(PointIn("td font", 0.99)); // after "a"
     QSignalSpy keys(&surface_, &WBUC::KeyPress);
     const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
-        {Qt::Key_Tab, {}}, {Qt::Key_1, {}},   {Qt::Key_Tab, {}}, {Qt::Key_2, {}},   {Qt::Key_Backtab, kShift},
-        {Qt::Key_3, {}},   {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_4, {}}};
+        {Qt::Key_Tab, {}},         {Qt::Key_1, {}}, {Qt::Key_Tab, {}}, {Qt::Key_2, {}},
+        {Qt::Key_Backtab, kShift}, {Qt::Key_3, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}};
     for (const auto& [key, modifiers] : presses)
         QTest::keyClick(Input(), key, modifiers);
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == int(std::size(presses)); }, kTimeout));
-    EXPECT_TRUE(surface_.Source().contains("<TD><FONT>a</FONT></TD><TD><FONT>b13</FONT></TD></TR>"))
-        << surface_.Source().toStdString();
-    EXPECT_TRUE(surface_.Source().contains("<TD><FONT>c2</FONT></TD><TD><FONT>d4</FONT></TD>"))
-        << "the last cell keeps the caret: " << surface_.Source().toStdString();
+    const QByteArray walked = surface_.Source();
+    EXPECT_TRUE(walked.contains("<TD><FONT>a</FONT></TD><TD><FONT>b13</FONT></TD></TR>"))
+        << walked.toStdString();
+    EXPECT_TRUE(walked.contains("<TD><FONT>c2</FONT></TD><TD><FONT>d</FONT></TD></TR></TBODY>"))
+        << walked.toStdString();
+
+    // In the last cell, Tab makes a row like the last one and goes into its first cell.
+    QTest::keyClick(Input(), Qt::Key_Tab);
+    QTest::keyClick(Input(), Qt::Key_4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.size() == int(std::size(presses)) + 2; }, kTimeout));
+    const QString grown = QString::fromUtf8(surface_.Source());
+    EXPECT_TRUE(grown.contains(QRegularExpression(
+        R"(<TD><FONT>d</FONT></TD></TR><TR><TD><FONT [^>]*>&nbsp;4</FONT></TD><TD><FONT [^>]*>&nbsp;</FONT></TD>)"
+        R"(</TR></TBODY>)")))
+        << grown.toStdString();
+    EXPECT_TRUE(ShowsSoon("String(document.querySelectorAll('tr').length)",
+                          [](const QString& rows) { return rows == "3"; }));
     EXPECT_TRUE(Input()->hasFocus()) << "Tab never takes the keyboard out of the page";
+
+    surface_.Undo();
+    surface_.Undo();
+    EXPECT_EQ(surface_.Source(), walked) << "the new row is one step of its own";
 }
 
 struct OpenedPageCase {
@@ -982,14 +1005,6 @@ TEST_F(WBUCTest, TypingShownAtOnceEndsAsThePage) {
         EXPECT_GE(typed.at(1).toInt(), 0) << "a caret after " << typed.at(0).toString().toStdString();
 }
 
-TEST_F(WBUCTest, MapFontSize) {
-    const std::pair<const char*, const char*> cases[] = {{"1", "xx-small"}, {"3", "small"}, {"6", "x-large"},
-                                                         {"x-large", "6"},  {"small", "3"}, {"7", "2"},
-                                                         {"", "2"},         {"Small", "2"}, {"3 ", "2"}};
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(WBUC::MapFontSize(in), out) << '"' << in << '"';
-}
-
 TEST_F(WBUCTest, DefaultsPushedIntoNewPagesAndTakenFromOthers) {
     settings_.write(SettingsStore::kSettings, "BCol", "#112233");
     WBUC fresh(settings_);
@@ -998,16 +1013,75 @@ TEST_F(WBUCTest, DefaultsPushedIntoNewPagesAndTakenFromOthers) {
     EXPECT_EQ(fresh.BGColor(), "#FFFFFF") << "BGColor written before a page loaded stays";
 
     Load(R"(<HTML><BODY TEXT="#000080" LINK="#800000">x</BODY></HTML>)", ApplyDefaults::No);
-    EXPECT_EQ(surface_.BodyFontSize(), "2");
+    EXPECT_EQ(surface_.BodyFontSize(), "3") << "a page without a size shows the browsers' own";
     EXPECT_EQ(surface_.BodyFontColor(), "#000080");
     EXPECT_EQ(surface_.LinkColor(), "#800000");
-    EXPECT_TRUE(surface_.Source().contains("x-small")) << surface_.Source().toStdString();
+    EXPECT_FALSE(surface_.Source().contains("font-size")) << surface_.Source().toStdString();
 
     Load("<HTML><BODY>x</BODY></HTML>", ApplyDefaults::Yes);
     const QByteArray source = surface_.Source();
     EXPECT_TRUE(source.contains(R"(TEXT="#000080")")) << source.toStdString();
     EXPECT_TRUE(source.contains(R"(BGCOLOR="#FFFFFF")")) << source.toStdString();
-    EXPECT_TRUE(source.contains("x-small")) << source.toStdString();
+    EXPECT_TRUE(source.contains("font-size: medium")) << source.toStdString();
+}
+
+struct SavedSizeCase {
+    const char* name;
+    const char* size; // the body's CSS size as an older page has it
+    const char* number;
+};
+
+// A page keeps the size it was saved with: its style is read, and the number shown is the one that looks
+// like it now.
+class PagesSavedBefore : public WBUCTest, public testing::WithParamInterface<SavedSizeCase> {};
+
+TEST_P(PagesSavedBefore, KeepTheirLook) {
+    const QByteArray page = QByteArray(R"(<HTML><HEAD></HEAD><BODY STYLE="font-size: )") + GetParam().size +
+                            R"(; font-family: Arial, Helvetica">Dear Ann</BODY></HTML>)";
+    Load(page, ApplyDefaults::No);
+    EXPECT_EQ(surface_.BodyFontSize(), GetParam().number);
+    EXPECT_EQ(surface_.Source(), page);
+    surface_.SetBodyFontSize("4");
+    EXPECT_TRUE(surface_.Source().contains("font-size: large")) << "asked, the page takes the new size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, PagesSavedBefore,
+                         testing::Values(SavedSizeCase{"SizeOne", "xx-small", "1"},
+                                         SavedSizeCase{"SizeTwo", "x-small", "1"},
+                                         SavedSizeCase{"SizeThree", "small", "2"},
+                                         SavedSizeCase{"SizeSix", "x-large", "5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How high the view draws the caret at the start of the text node, in pixels; -1 when it cannot tell.
+int CaretHeightAt(WBUC& surface, pls::page::Node& text) {
+    int height = -2;
+    surface.Binding().MeasureCaret(
+        {&text, 0}, [&](std::optional<QRect> caret) { height = caret ? caret->height() : -1; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return height != -2; }, kTimeout));
+    return height;
+}
+
+TEST_F(WBUCTest, BodyTextAndCellTextOfSizeThreeShowAtTheSameHeight) {
+    settings_.write(SettingsStore::kSettings, "BSz", "3");
+    WBUC surface(settings_);
+    surface.resize(900, 700);
+    surface.show();
+    const QString path = dir_.filePath("wgcard.html");
+    ASSERT_TRUE(WriteTextFile(path, "<HTML><BODY>Dear Ann</BODY></HTML>"));
+    QSignalSpy complete(&surface, &WBUC::DocComplete);
+    surface.Navo(path, ApplyDefaults::Yes);
+    ASSERT_TRUE(complete.wait(kTimeout));
+    surface.AddTable("300", "100", "0", "#FFFFFF", "Left", "Left", "Top", "0", {1, 1});
+    pls::page::Document& document = *surface.WBDocument();
+    pls::page::Node* body = document.body()->firstChild();
+    pls::page::Node* cell = nullptr;
+    for (pls::page::Element* element : document.allElements())
+        if (element->hasTag("FONT"))
+            cell = element->firstChild();
+    ASSERT_TRUE(body && body->asCharacterData() && cell && cell->asCharacterData());
+    const int bodyHeight = CaretHeightAt(surface, *body);
+    EXPECT_GT(bodyHeight, 0);
+    EXPECT_EQ(CaretHeightAt(surface, *cell), bodyHeight) << surface.Source().toStdString();
 }
 
 TEST_F(WBUCTest, DocumentChangesShowInTheView) {

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{
             "BodyValues",
             "<body text=#222222 bgcolor=#ABCDEF style='font-family: Verdana; font-size: small'>a\xEE\x80\x82",
-            "#222222", "Verdana", "3", "#ABCDEF"},
+            "#222222", "Verdana", "2", "#ABCDEF"},
         QueryCase{"BrowserDefaults", "<p>a\xEE\x80\x82</p>", "#000000", "Times New Roman", "3", "#FFFFFF"}),
     [](const testing::TestParamInfo<QueryCase>& info) { return info.param.name; });
 

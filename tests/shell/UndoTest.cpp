@@ -6,6 +6,7 @@
 #include "FTools.h"
 #include "FWeb.h"
 #include "MainMenus.h"
+#include "MainWindowFixture.h"
 #include "ModFileOps.h"
 #include "PageSourcePanel.h"
 #include "PageView.h"
@@ -34,27 +35,9 @@ using pls::page::Element;
 
 namespace {
 
-constexpr int kTimeout = 15000;
-
 // The main window; its parts are open to the table of commands below.
-class UndoTest : public testing::Test {
+class UndoTest : public MainWindowFixture {
 public:
-    UndoTest()
-        : state_(dir_.filePath("program")), store_(dir_.filePath("KVPLS2.ini")),
-          window_(state_, dialogs_, store_) {
-        window_.ShowAtStart(state_.MainWindow);
-        state_.StartupDone = true;
-    }
-
-    WBUC& Page() { return window_.jWB(); }
-    QWidget* Input() { return Page().View().focusProxy(); }
-    bool ShowPage(const QByteArray& html) {
-        const QString path = state_.WorkFolder + "/wgcard.html";
-        WriteTextFile(path, html);
-        QSignalSpy complete(&Page(), &WBUC::DocComplete);
-        window_.Workspace().LoadPage(path);
-        return complete.wait(kTimeout);
-    }
     bool ClickAt(QPoint at) {
         QSignalSpy clicks(&Page(), &WBUC::Click);
         QTest::mouseClick(Input(), Qt::LeftButton, {}, at);
@@ -87,12 +70,6 @@ public:
         return QTest::qWaitFor([&] { return ViewText() == text; }, kTimeout);
     }
     bool Enabled(const char* item) { return window_.Menus().Item(item)->isEnabled(); }
-
-    QTemporaryDir dir_;
-    AppState state_;
-    ScriptedDialogs dialogs_;
-    SettingsStore store_;
-    FWeb window_;
 };
 
 TEST_F(UndoTest, TypedWordsAreStepsThatTheKeysWalkBackAndForth) {
@@ -129,7 +106,8 @@ TEST_F(UndoTest, TypedWordsAreStepsThatTheKeysWalkBackAndForth) {
     ASSERT_TRUE(CtrlKey(Qt::Key_Z, Qt::ShiftModifier, twoWords)) << Page().Source().toStdString();
     ASSERT_TRUE(ViewShowsSoon("dear ann")) << ViewText().toStdString();
 
-    // The modifier keys of Ctrl+Shift+Z report keys of their own, so the page is watched rather than the keys.
+    // The modifier keys of Ctrl+Shift+Z report keys of their own, so the page is watched rather than the
+    // keys.
     QTest::keyClick(Input(), Qt::Key_S);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Page().Source().contains("dear anns"); }, kTimeout))
         << "typing goes on where the redo left the caret: " << Page().Source().toStdString();
@@ -203,7 +181,8 @@ const CommandCase kCommands[] = {
      "http://example.org/für"},
     {"TableProperties", kCard,
      [](UndoTest&, WBUC& page) {
-         page.EditTable(First(page, "TABLE"), {"300", "", "0", "#FFEEDD", "center", "right", "top", "4"});
+         page.EditTable(First(page, "TABLE"), {"300", "", "0", "#FFEEDD", "center", "right", "top", "4"},
+                        {1, 1});
      },
      R"(WIDTH="300")"},
     {"PictureMovedPastTheTextBlock", kCard,

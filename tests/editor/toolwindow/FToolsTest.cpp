@@ -14,6 +14,7 @@
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "Swatch.h"
+#include "TableGrid.h"
 #include "TablePanel.h"
 #include "TestPictures.h"
 #include "WBUC.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -726,6 +728,41 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(BGCOLOR="#FFFFFF">)",
                    R"(<TD ALIGN="Center" VALIGN="Top"><TABLE)", R"(<TD VALIGN="Top" ALIGN="Center">inner)",
                    R"(<TD ALIGN="Left">other)"},
+                  "",
+                  false},
+        TableCase{
+            "RowsAndColumnsMakeAGrid",
+            "<FONT>Dear Ann</FONT>",
+            [](TableWorld& w) {
+                EXPECT_EQ(w.panel.SpinRows()->value(), 1);
+                EXPECT_EQ(w.panel.SpinColumns()->value(), 1);
+                w.panel.SpinRows()->setValue(4);
+                w.panel.SpinColumns()->setValue(3);
+                Create(w, "400", "100");
+                const TableShape shape = ShapeOf(Nth(w.document, "TABLE", 0));
+                EXPECT_EQ(shape.rows, 4);
+                EXPECT_EQ(shape.columns, 3);
+            },
+            {R"(&nbsp;</FONT></TD><TD ALIGN="Left" VALIGN="Top"><FONT )", "&nbsp;</FONT></TD></TR><TR><TD "},
+            "",
+            false},
+        TableCase{"EditModeShowsAndChangesRowsAndColumns",
+                  kTwoTables,
+                  [](TableWorld& w) {
+                      w.panel.EditTableProperties(Nth(w.document, "TABLE", 0));
+                      EXPECT_EQ(w.panel.SpinRows()->value(), 1);
+                      EXPECT_EQ(w.panel.SpinColumns()->value(), 1);
+                      w.panel.SpinRows()->setValue(2);
+                      w.panel.SpinColumns()->setValue(2);
+                      w.panel.bOKTable(0)->click();
+                      const TableShape outer = ShapeOf(Nth(w.document, "TABLE", 0));
+                      EXPECT_EQ(outer.rows, 2);
+                      EXPECT_EQ(outer.columns, 2);
+                      const TableShape inner = ShapeOf(Nth(w.document, "TABLE", 1));
+                      EXPECT_EQ(inner.rows + inner.columns, 2) << "the table inside stays as it was";
+                  },
+                  {R"(</TABLE></TD><TD ALIGN="Right" VALIGN="Bottom"><FONT )",
+                   R"(</TR><TR><TD ALIGN="Right" VALIGN="Bottom"><FONT )"},
                   "",
                   false},
         TableCase{"BorderOutsideTheListKeepsTheList",
