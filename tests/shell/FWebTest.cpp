@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "Element.h"
 #include "FOps.h"
+#include "FSplash.h"
 #include "FPic.h"
 #include "FTools.h"
 #include "FileSizeLimit.h"
@@ -259,9 +260,18 @@ TEST_F(FWebTest, PageCommandsFollowInThePageBox) {
     EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "3");
     EXPECT_EQ(ListFiles(state_.ProjectFolder, "html").size(), 3);
 
-    window_.Fonts().BoxPage()->setCurrentIndex(8);
-    emit window_.Fonts().BoxPage()->activated(8);
-    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "4") << "a number past the end makes the next page";
+    QComboBox* box = window_.Fonts().BoxPage();
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    EXPECT_EQ(entries, (QStringList{"1", "2", "3", "New page"})) << "the pages there are, and no more";
+
+    emit box->activated(0);
+    EXPECT_EQ(box->currentText(), "1");
+    EXPECT_EQ(ListFiles(state_.ProjectFolder, "html").size(), 3) << "choosing a page makes none";
+    emit box->activated(3);
+    EXPECT_EQ(box->currentText(), "4") << "\"New page\" makes the next page";
+    EXPECT_EQ(box->count(), 5);
 
     Trigger("mDelPage");
     EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "3");
@@ -1171,4 +1181,76 @@ TEST_F(FWebTest, ExitAsksAsTheCloseBoxDoes) {
     EXPECT_TRUE(window_.isVisible());
     EXPECT_TRUE(FileExists(state_.WorkFolder + "/wgcard.html"));
 }
+TEST_F(FWebTest, TheUnsavedMarkAndTheQuitQuestionFollowTheWork) {
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1") << "an untouched card holds nothing unsaved";
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_.windowTitle() == "Pageloft Studio - *Project1"; }, 15000))
+        << window_.windowTitle().toStdString();
+
+    dialogs_.Answer(QString("Trip"));
+    Trigger("mSaveProject");
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Trip") << "saved: no mark";
+
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_.windowTitle() == "Pageloft Studio - *Trip"; }, 15000));
+    const qsizetype asked = dialogs_.asked().size();
+    dialogs_.Answer(MessageAnswer::Cancel);
+    EXPECT_FALSE(window_.QuitProgram());
+    ASSERT_EQ(dialogs_.asked().size(), asked + 1);
+    EXPECT_EQ(dialogs_.asked().back().text, "Save changes to this page?");
+
+    Trigger("mSavePage");
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Trip");
+    EXPECT_TRUE(window_.QuitProgram());
+    EXPECT_EQ(dialogs_.asked().size(), asked + 1) << "right after a save nothing is asked";
+}
+
+TEST_F(FWebTest, UndoBringsADeletedPageBackWithItsOwnHistory) {
+    Trigger("mNewPage");
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Source().contains(">hi<"); }, 15000));
+    Trigger("mSavePage");
+    const QByteArray page2 = ReadWholeFile(state_.ProjectFolder + "/Page2.html").text;
+
+    Trigger("mDelPage");
+    EXPECT_EQ(ListFiles(state_.ProjectFolder, "html"), QStringList{"wgcard.html"});
+    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "1");
+    ASSERT_TRUE(window_.Menus().Item("mUndo")->isEnabled());
+
+    Trigger("mUndo");
+    EXPECT_EQ(state_.CurrentPageNumber, 2);
+    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "2");
+    EXPECT_EQ(ReadWholeFile(state_.ProjectFolder + "/Page2.html").text, page2);
+    EXPECT_TRUE(page.Source().contains(">hi<"));
+
+    Trigger("mUndo");
+    EXPECT_FALSE(page.Source().contains(">hi<")) << "the page's own history came back with it";
+}
+
+TEST_F(FWebTest, TheLastCardComesBackAtTheNextStartWithItsRecentEntry) {
+    Trigger("mNewPage");
+    dialogs_.Answer(QString("Trip"));
+    Trigger("mSaveProject");
+    ASSERT_TRUE(window_.QuitProgram());
+
+    AppState state(dir_.filePath("program"));
+    FWeb again(state, dialogs_, store_);
+    again.ShowAtStart(state.MainWindow);
+    state.StartupDone = true;
+    again.OpenAtStart();
+
+    EXPECT_EQ(again.windowTitle(), "Pageloft Studio - Trip");
+    EXPECT_EQ(state.ProjectFolder, state.ProgramFolder + "/saved/Trip");
+    EXPECT_EQ(again.Fonts().BoxPage()->count(), 3) << "its two pages and \"New page\"";
+    EXPECT_TRUE(again.Splash().isVisible()) << "the first start shows the start-up window";
+    EXPECT_EQ(store_.read(SettingsStore::kSettings, "SplashAtStart", {}), "0") << "and only the first";
+
+    QMenu* recent = again.Menus().Menu("mRecent");
+    emit recent->aboutToShow();
+    const QList<QAction*> cards = recent->findChildren<QAction*>("mRecentCard");
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_TRUE(cards.front()->text().startsWith("Trip\t")) << cards.front()->text().toStdString();
+}
+
 } // namespace

@@ -141,7 +141,7 @@ void ExpectProjectSaved(KeysTest& test) {
 void ExpectSavedProjectsOffered(KeysTest& test) {
     EXPECT_TRUE(test.window_.Ops().isVisible());
     EXPECT_EQ(test.window_.Ops().windowTitle(), "Open Saved Project");
-    EXPECT_EQ(test.window_.Ops().BoxProj()->item(0)->text(), "Trip");
+    EXPECT_EQ(test.window_.Ops().BoxProj()->item(0)->data(Qt::UserRole).toString(), "Trip");
 }
 
 void ExpectNewPage(KeysTest& test) {
