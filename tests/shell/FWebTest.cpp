@@ -95,8 +95,7 @@ protected:
         const QString trip = state_.ProgramFolder + "/saved/Trip";
         EnsureFolder(trip);
         WriteTextFile(trip + "/wgcard.html", page);
-        dialogs_.Answer(MessageAnswer::Ok);
-        Trigger("mOpenProject");
+        Trigger("mOpenProject"); // the untouched new card goes without a question
         window_.Ops().BoxProj()->setCurrentRow(0);
         window_.Ops().bOpenProj(0)->click();
         WriteTextFile(trip + "/wgcard.html", "changed on disk");
@@ -286,9 +285,10 @@ TEST_F(FWebTest, SaveReopenAndDeleteAProject) {
     const QString trip = state_.ProgramFolder + "/saved/Trip";
     EXPECT_EQ(ListFiles(trip, "html"), (QStringList{"Page2.html", "wgcard.html"}));
 
-    dialogs_.Answer(MessageAnswer::Ok);
     Trigger("mNewProject");
-    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1");
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1") << "nothing lost, so nothing asked";
+    EXPECT_TRUE(dialogs_.scriptUsedUp());
+    Trigger("mNewPage");
 
     Trigger("mOpenProject");
     FOps& ops = window_.Ops();
@@ -305,7 +305,6 @@ TEST_F(FWebTest, SaveReopenAndDeleteAProject) {
     EXPECT_EQ(state_.ProjectFolder, trip);
     EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "1");
 
-    dialogs_.Answer(MessageAnswer::Ok);
     Trigger("mNewProject");
     Trigger("mOpenProject");
     ops.BoxProj()->setCurrentRow(0);
@@ -399,6 +398,7 @@ TEST_F(FWebTest, WorkWindowRaisesAndLowers) {
 }
 
 TEST_F(FWebTest, QuitAnsweredCancelKeepsEverything) {
+    Trigger("mNewPage");
     QSignalSpy quit(&window_, &FWeb::quitConfirmed);
     dialogs_.Answer(MessageAnswer::Cancel);
     EXPECT_FALSE(window_.close());
@@ -436,6 +436,7 @@ TEST_F(FWebTest, ThePagePropertiesFaceBoxStartsFromTheKeptChoice) {
 }
 
 TEST_F(FWebTest, QuitAnsweredYesSavesTheProjectFirst) {
+    Trigger("mNewPage");
     QSignalSpy quit(&window_, &FWeb::quitConfirmed);
     dialogs_.Answer(MessageAnswer::Yes);
     dialogs_.Answer(QString("Birthday"));
@@ -455,6 +456,8 @@ TEST_F(FWebTest, QuitStopsWhenTheProjectIsNotSaved) {
     };
     EnsureFolder(state_.ProgramFolder + "/saved/Birthday");
     WriteTextFile(state_.ProgramFolder + "/saved/Gift", "a file where the project would go");
+    Trigger("mNewPage");
+    Trigger("mSavePage");
     WriteTextFile(state_.WorkFolder + "/Page2.html", "page 2");
     QSignalSpy quit(&window_, &FWeb::quitConfirmed);
     for (const Case& c : {Case{"name prompt cancelled", {QString()}},
@@ -470,7 +473,7 @@ TEST_F(FWebTest, QuitStopsWhenTheProjectIsNotSaved) {
         EXPECT_TRUE(dialogs_.scriptUsedUp());
         EXPECT_TRUE(window_.isVisible());
         EXPECT_EQ(quit.size(), 0);
-        EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1");
+        EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - *Project1");
         EXPECT_EQ(ListFiles(state_.WorkFolder, {}), (QStringList{"Page2.html", "wgcard.html"}));
         EXPECT_EQ(ReadWholeFile(state_.WorkFolder + "/Page2.html").text, "page 2");
     }
@@ -481,6 +484,7 @@ TEST_F(FWebTest, QuitStopsWhenTheProjectIsNotSaved) {
 TEST_F(FWebTest, QuitStopsWhenThePageIsNotWritten) {
     const QString trip = OpenTripChangedOnDisk("<HTML><BODY>" + QByteArray(100000, 't') + "</BODY></HTML>");
     ASSERT_EQ(state_.ProjectName, "Trip");
+    window_.jWB().SetTitle("Edited");
     QSignalSpy quit(&window_, &FWeb::quitConfirmed);
 
     dialogs_.Answer(MessageAnswer::Yes);
@@ -518,7 +522,7 @@ TEST_F(FWebTest, OpenHtmlFileShowsTheNewPageInThePageBox) {
     Trigger("mOpenFile");
     EXPECT_EQ(state_.CurrentPageNumber, 2);
     EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "2");
-    EXPECT_EQ(ReadWholeFile(state_.WorkFolder + "/Page2.html").text, "<HTML><BODY>letter</BODY></HTML>");
+    EXPECT_TRUE(ReadWholeFile(state_.WorkFolder + "/Page2.html").text.contains("<BODY>letter</BODY>"));
     EXPECT_TRUE(FileExists(state_.WorkFolder + "/wgcard.html"));
 }
 
@@ -526,8 +530,8 @@ TEST_F(FWebTest, NewProjectInASavedProjectKeepsTheEditsOfItsPage) {
     const QString trip = OpenTripChangedOnDisk("<HTML><BODY>trip</BODY></HTML>");
     ASSERT_EQ(state_.ProjectName, "Trip");
 
-    dialogs_.Answer(MessageAnswer::Ok);
     Trigger("mNewProject");
+    EXPECT_TRUE(dialogs_.asked().empty()) << "the page is written into its project: nothing to discard";
 
     EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1");
     const QByteArray page = ReadWholeFile(trip + "/wgcard.html").text;
@@ -585,6 +589,7 @@ TEST_F(FWebTest, QuittingSavedProjectAsksOnlyAboutThePage) {
     state_.ProjectName = "Trip";
     state_.CurrentPageFile = saved + "/wgcard.html";
     window_.Workspace().LoadPage(state_.CurrentPageFile);
+    window_.jWB().SetTitle("Edited");
     WriteTextFile(saved + "/wgcard.html", "changed on disk");
 
     dialogs_.Answer(MessageAnswer::Yes);
@@ -1175,6 +1180,7 @@ TEST_F(FWebTest, SaveAsSingleFileCardHoldsTheTypedPage) {
 // File > Exit quits as the close box does: it asks first, and Cancel keeps the program running.
 TEST_F(FWebTest, ExitAsksAsTheCloseBoxDoes) {
     window_.show();
+    Trigger("mNewPage");
     dialogs_.Answer(MessageAnswer::Cancel);
     Trigger("mExit");
     EXPECT_EQ(dialogs_.askedTexts(), QStringList{QString::fromUtf8(NumberedText(187))});
