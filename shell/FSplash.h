@@ -7,9 +7,9 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// The start-up window: the product panel over the main window at the first start and then when asked for, and with its About frame shown
-// the About window. Once shown, the About frame stays for later showings. The logo and the title open the
-// help page.
+// The start-up window: the product panel over the main window at the first start and then when asked for, and
+// with its About frame shown the About window. Once shown, the About frame stays for later showings. The logo
+// and the title open the help page.
 class FSplash : public QFrame {
     Q_OBJECT
 

@@ -28,11 +28,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QLocale>
-#include <QMenu>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -69,7 +69,8 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     pics_ = std::make_unique<ModPics>(state_.ProgramFolder, *fBitmap_, dialogs_);
     fTools_ = new FTools(this, *jWB_, dialogs_, state_, *pics_, *fBitmap_);
     fPic_ = new FPic(this, *pics_, *fBitmap_, dialogs_, [this] { OpenHelp(); });
-    themes_ = std::make_unique<Themes>(state_, *workspace_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
+    themes_ =
+        std::make_unique<Themes>(state_, *workspace_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
     fTip_ = new FTip(this);
     fSplash_ = new FSplash(this, [this] { OpenHelp(); });
     connect(fSplash_->ShowAtStart(), &QCheckBox::toggled, this,
@@ -211,7 +212,8 @@ void FWeb::ConnectCommands() {
     });
     connect(frFont_->BoxPage(), &QComboBox::activated, this, [this](int index) {
         const bool newPage = frFont_->BoxPage()->itemText(index) == FontControls::kNewPageEntry;
-        Guarded([this, index, newPage] { newPage ? workspace_->NewPage() : workspace_->SwitchPage(index + 1); });
+        Guarded(
+            [this, index, newPage] { newPage ? workspace_->NewPage() : workspace_->SwitchPage(index + 1); });
         ShowCurrentPage();
     });
     connect(frWork_, &WorkWindow::titleClicked, this, [this] {
@@ -261,7 +263,8 @@ void FWeb::FillRecentMenu() {
     none->setEnabled(false);
     none->setVisible(cards.empty());
     for (const RecentCards::Card& card : cards) {
-        QAction* item = menu->addAction(card.name + "\t" + QLocale().toString(card.saved, QLocale::ShortFormat));
+        QAction* item =
+            menu->addAction(card.name + "\t" + QLocale().toString(card.saved, QLocale::ShortFormat));
         item->setObjectName("mRecentCard");
         connect(item, &QAction::triggered, this, [this, name = card.name] {
             Guarded([this, &name] { projects_->OpenProject(name); });
@@ -271,8 +274,7 @@ void FWeb::FillRecentMenu() {
 }
 
 void FWeb::Undo() {
-    const bool page = !workspace_->CanBringBackPage() ||
-                      (!workspace_->DeletionIsNewest() && jWB_->CanUndo());
+    const bool page = !workspace_->CanBringBackPage() || (!workspace_->DeletionIsNewest() && jWB_->CanUndo());
     if (page) {
         jWB_->Undo();
         return;
@@ -411,7 +413,8 @@ void FWeb::OpenHelp() {
 }
 
 void FWeb::UpdateCaption() {
-    setWindowTitle("Pageloft Studio - " + QString(workspace_->Unsaved().Any() ? "*" : "") + state_.ProjectName);
+    setWindowTitle("Pageloft Studio - " + QString(workspace_->Unsaved().Any() ? "*" : "") +
+                   state_.ProjectName);
 }
 
 int FWeb::WorkWindowLeft() const {

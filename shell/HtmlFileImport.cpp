@@ -38,7 +38,9 @@ ImportedPage ImportHtmlFile(const QString& htmlFile, const QString& projectFolde
     const QDir folder = QFileInfo(htmlFile).absoluteDir();
     ImportedPage imported;
     for (pls::page::Element* element : std::vector(page->allElements())) {
-        const char* attribute = element->hasTag("IMG") ? "src" : element->hasTag("BODY") ? "background" : nullptr;
+        const char* attribute = element->hasTag("IMG")    ? "src"
+                                : element->hasTag("BODY") ? "background"
+                                                          : nullptr;
         if (!attribute || !element->attribute(attribute))
             continue;
         const QString reference = QString::fromStdString(*element->attribute(attribute)).trimmed();

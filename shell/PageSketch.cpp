@@ -55,15 +55,16 @@ QImage PageSketch(const QString& pageFile, QSize size) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(sketch.rect(), ColorOr(QString::fromStdString(page->backgroundColor()), Qt::white));
     pls::page::PageBody body(*page);
-    const QImage back = PictureBeside(pageFile, QString::fromStdString(body.attribute(BodyAttribute::Background)));
+    const QImage back =
+        PictureBeside(pageFile, QString::fromStdString(body.attribute(BodyAttribute::Background)));
     if (!back.isNull())
         painter.fillRect(sketch.rect(), QBrush(back.scaled(std::max(1, int(back.width() * scale)),
                                                            std::max(1, int(back.height() * scale)))));
     int top = 2;
     const QImage picture = PictureBeside(pageFile, Attribute(FirstPicture(*page), "src"));
     if (!picture.isNull()) {
-        const QImage small = picture.scaledToWidth(std::clamp(int(picture.width() * scale), 4, size.width() - 4),
-                                                   Qt::SmoothTransformation);
+        const QImage small = picture.scaledToWidth(
+            std::clamp(int(picture.width() * scale), 4, size.width() - 4), Qt::SmoothTransformation);
         painter.drawImage((size.width() - small.width()) / 2, top, small);
         top += small.height() + 2;
     }
@@ -71,7 +72,8 @@ QImage PageSketch(const QString& pageFile, QSize size) {
     font.setPixelSize(std::max(6, size.height() / 12));
     painter.setFont(font);
     painter.setPen(ColorOr(QString::fromStdString(body.attribute(BodyAttribute::TextColour)), Qt::black));
-    const QString text = QString::fromStdString(pls::page::PageText(*page)).simplified().left(kTextCharacters);
+    const QString text =
+        QString::fromStdString(pls::page::PageText(*page)).simplified().left(kTextCharacters);
     painter.drawText(QRect(3, top, size.width() - 6, size.height() - top), Qt::TextWordWrap, text);
     return sketch;
 }

@@ -95,10 +95,10 @@ private:
 
     struct DeletedPage {
         int position;
-        QString asideFile;   // the page's file, moved out of the project
-        QString shownFile;   // the page shown after the deletion, as it was then
+        QString asideFile; // the page's file, moved out of the project
+        QString shownFile; // the page shown after the deletion, as it was then
         QByteArray shownPage;
-        bool wasOnlyPage;    // a fresh page 1 took its place
+        bool wasOnlyPage; // a fresh page 1 took its place
     };
 
     AppState& state_;

@@ -40,7 +40,8 @@ pls::page::Element* FirstHeartPicture(const pls::page::Document& document) {
 
 Themes::Themes(const AppState& state, ProjectWorkspace& workspace, WBUC& page, Dialogs& dialogs,
                Swatch& bodyColorSwatch)
-    : state_(state), workspace_(workspace), page_(page), dialogs_(dialogs), bodyColorSwatch_(bodyColorSwatch) {}
+    : state_(state), workspace_(workspace), page_(page), dialogs_(dialogs),
+      bodyColorSwatch_(bodyColorSwatch) {}
 
 QString Themes::SamplesFolder() const {
     return state_.ShareFolder + "/samples/";

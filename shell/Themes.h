@@ -13,9 +13,9 @@ class Swatch;
 class WBUC;
 
 // The Themes menu: preset background pictures (shipped in the program's samples folder) with background,
-// text and link colours (see ThemeTable). A theme is the card's: it goes on every page of the project, one undo
-// step on each page, and copies its picture into the project folder. The pages left on the way are written;
-// the page on show is written at its next save.
+// text and link colours (see ThemeTable). A theme is the card's: it goes on every page of the project, one
+// undo step on each page, and copies its picture into the project folder. The pages left on the way are
+// written; the page on show is written at its next save.
 class Themes {
 public:
     enum class Kind { Theme, Stationery };

@@ -21,21 +21,20 @@ TEST_P(NextPageWordsTest, SpeakTheDesktopsLanguage) {
     EXPECT_EQ(NextPageWords(QLocale(GetParam().language)), QString::fromUtf8(GetParam().words));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, NextPageWordsTest,
-    testing::Values(WordsCase{"English", QLocale::English, "Next Page"},
-                    WordsCase{"German", QLocale::German, "Nächste Seite"},
-                    WordsCase{"French", QLocale::French, "Page suivante"},
-                    WordsCase{"Spanish", QLocale::Spanish, "Página siguiente"},
-                    WordsCase{"Italian", QLocale::Italian, "Pagina successiva"},
-                    WordsCase{"Portuguese", QLocale::Portuguese, "Próxima página"},
-                    WordsCase{"Dutch", QLocale::Dutch, "Volgende pagina"},
-                    WordsCase{"Polish", QLocale::Polish, "Następna strona"},
-                    WordsCase{"Russian", QLocale::Russian, "Следующая страница"},
-                    WordsCase{"Chinese", QLocale::Chinese, "下一页"},
-                    WordsCase{"Japanese", QLocale::Japanese, "次のページ"},
-                    WordsCase{"NotInTheTableIsEnglish", QLocale::Welsh, "Next Page"}),
-    [](const testing::TestParamInfo<WordsCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Languages, NextPageWordsTest,
+                         testing::Values(WordsCase{"English", QLocale::English, "Next Page"},
+                                         WordsCase{"German", QLocale::German, "Nächste Seite"},
+                                         WordsCase{"French", QLocale::French, "Page suivante"},
+                                         WordsCase{"Spanish", QLocale::Spanish, "Página siguiente"},
+                                         WordsCase{"Italian", QLocale::Italian, "Pagina successiva"},
+                                         WordsCase{"Portuguese", QLocale::Portuguese, "Próxima página"},
+                                         WordsCase{"Dutch", QLocale::Dutch, "Volgende pagina"},
+                                         WordsCase{"Polish", QLocale::Polish, "Następna strona"},
+                                         WordsCase{"Russian", QLocale::Russian, "Следующая страница"},
+                                         WordsCase{"Chinese", QLocale::Chinese, "下一页"},
+                                         WordsCase{"Japanese", QLocale::Japanese, "次のページ"},
+                                         WordsCase{"NotInTheTableIsEnglish", QLocale::Welsh, "Next Page"}),
+                         [](const testing::TestParamInfo<WordsCase>& info) { return info.param.name; });
 
 class CardLinkTextTest : public testing::Test {
 protected:

@@ -3,8 +3,8 @@
 #include "Document.h"
 #include "Element.h"
 #include "FOps.h"
-#include "FSplash.h"
 #include "FPic.h"
+#include "FSplash.h"
 #include "FTools.h"
 #include "FileSizeLimit.h"
 #include "FontControls.h"
@@ -1188,9 +1188,11 @@ TEST_F(FWebTest, ExitAsksAsTheCloseBoxDoes) {
     EXPECT_TRUE(FileExists(state_.WorkFolder + "/wgcard.html"));
 }
 TEST_F(FWebTest, TheUnsavedMarkAndTheQuitQuestionFollowTheWork) {
-    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1") << "an untouched card holds nothing unsaved";
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1")
+        << "an untouched card holds nothing unsaved";
     ASSERT_TRUE(ClickIntoThePageAndTypeHi());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window_.windowTitle() == "Pageloft Studio - *Project1"; }, 15000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window_.windowTitle() == "Pageloft Studio - *Project1"; }, 15000))
         << window_.windowTitle().toStdString();
 
     dialogs_.Answer(QString("Trip"));

@@ -10,8 +10,8 @@
 #include "ScriptedDialogs.h"
 
 #include <QFileInfo>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>

@@ -207,8 +207,8 @@ TEST_F(ThemeUndo, ThemeRightAfterTheFirstProjectSaveShowsItsPictures) {
 
 using ThemeCard = ThemesTest;
 
-// A theme is the card's: chosen on page 2 of three, it goes on all three, and a page added afterwards takes it
-// too. The page on show stays on show.
+// A theme is the card's: chosen on page 2 of three, it goes on all three, and a page added afterwards takes
+// it too. The page on show stays on show.
 TEST_F(ThemeCard, OnThreePagesAndTheNextNewPage) {
     WBUC& page = window_.jWB();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
@@ -224,11 +224,11 @@ TEST_F(ThemeCard, OnThreePagesAndTheNextNewPage) {
     ASSERT_EQ(state_.CurrentPageNumber, 4);
     window_.Menus().Item("mSavePage")->trigger();
 
-    for (const QString& file : {"wgcard.html", "Page2.html", "Page3.html", "Page4.html"}) {
+    for (const char* file : {"wgcard.html", "Page2.html", "Page3.html", "Page4.html"}) {
         const QByteArray html = ReadWholeFile(state_.ProjectFolder + "/" + file).text.toUpper();
         for (const char* attribute :
              {R"(BACKGROUND="HEART.JPG")", R"(TEXT="#FF0080")", R"(LINK="#FFD1E8")", R"(BGCOLOR="#2B0314")"})
-            EXPECT_TRUE(html.contains(attribute)) << file.toStdString() << " lacks " << attribute;
+            EXPECT_TRUE(html.contains(attribute)) << file << " lacks " << attribute;
     }
 }
 
