@@ -43,7 +43,10 @@ struct AppState {
     QString BlankPageFile;  // the page a new page starts from
     QString DesktopPath;
     QString GiftletFolder;
-    QString LinkText;
+    QString LinkText;     // the settings' text of links to the next page
+    QString CardLinkText; // the card's own text of them; empty when it has none
+    // The text of the card's links to the next page.
+    QString NextPageLinkText() const { return CardLinkText.isEmpty() ? LinkText : CardLinkText; }
     QString CurIcon;
     QString ProjectName = "Project1";
     qint16 CurrentPageNumber = 1;

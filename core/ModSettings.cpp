@@ -1,5 +1,6 @@
 #include "ModSettings.h"
 
+#include "CardFile.h"
 #include "ColorText.h"
 #include "ModFileOps.h"
 
@@ -52,7 +53,8 @@ void LoadFolderAndIconSettings(const SettingsStore& store, AppState& state) {
     // takes.
     const QString fallback = state.DesktopPath.isEmpty() ? QDir::homePath() : state.DesktopPath;
     state.GiftletFolder = FolderExists(cardFolder) ? cardFolder : fallback;
-    state.LinkText = Read(store, "LinkText", "Next Page");
+    // Without a text of the user's, links speak the desktop's language.
+    state.LinkText = Read(store, "LinkText", NextPageWords(QLocale()));
     state.CurIcon = Read(store, "CurIcon", "WP");
 
     int option = AsNumber(Read(store, "CurIconNum", "0")).value_or(0);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 enum class ApplyDefaults { No, Yes };
@@ -20,4 +22,7 @@ public:
     virtual void ShowFrom(const QString& path) = 0;
     // Forgets what the surface keeps of the project's pages (their undo histories): another project comes.
     virtual void ForgetPages() = 0;
+    // The page files changed their names all at once (full paths, from and to): what the surface keeps of
+    // each page, its undo history included, follows its file, and so does the page on show.
+    virtual void RenamePages(const QList<QPair<QString, QString>>& renames) = 0;
 };

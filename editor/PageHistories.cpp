@@ -54,6 +54,19 @@ PageHistories::Page PageHistories::Enter(const QString& path, const QByteArray& 
     return {Parse(fileBytes), kept->history.get()};
 }
 
+void PageHistories::Rename(const QList<QPair<QString, QString>>& renames) {
+    std::map<QString, std::unique_ptr<Kept>> moved;
+    for (const auto& [from, to] : renames) {
+        const auto kept = pages_.find(KeyOf(from));
+        if (kept == pages_.end())
+            continue;
+        moved[KeyOf(to)] = std::move(kept->second);
+        pages_.erase(kept);
+    }
+    for (auto& [key, kept] : moved)
+        pages_[key] = std::move(kept);
+}
+
 void PageHistories::Clear() {
     for (auto it = pages_.begin(); it != pages_.end();) {
         if (it->second->document) {

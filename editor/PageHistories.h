@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <map>
 #include <memory>
@@ -29,6 +31,8 @@ public:
     // same file again (a reload) keeps the page only when the file reads as the same page. Otherwise the file
     // is parsed and its history starts empty.
     Page Enter(const QString& path, const QByteArray& fileBytes, bool reload);
+    // The pages' files changed their names all at once (from, to): each kept page follows its file.
+    void Rename(const QList<QPair<QString, QString>>& renames);
     // Forgets every kept page and empties the history of the page being shown.
     void Clear();
 

@@ -133,6 +133,16 @@ void WBUC::ShowFrom(const QString& path) {
     binding_->Show(*document_, path);
 }
 
+void WBUC::RenamePages(const QList<QPair<QString, QString>>& renames) {
+    typing_.Break();
+    pages_.Rename(renames);
+    for (const auto& [from, to] : renames)
+        if (from == location_) {
+            location_ = to;
+            break;
+        }
+}
+
 void WBUC::ForgetPages() {
     typing_.Break();
     pages_.Clear();
@@ -230,6 +240,8 @@ void WBUC::SetLinkColor(const QString& color) {
     PageBody body(*document_);
     body.setAttribute(BodyAttribute::LinkColour, ToStdString(color));
     body.setAttribute(BodyAttribute::ActiveLinkColour, ToStdString(color));
+    // A visited link in the browser's own purple would be unreadable on many backgrounds.
+    body.setAttribute(BodyAttribute::VisitedLinkColour, ToStdString(color));
 }
 
 void WBUC::SetCurrentElement(Element* element) {

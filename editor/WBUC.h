@@ -56,6 +56,7 @@ public:
     QByteArray Source() const override;
     void ShowFrom(const QString& path) override;
     void ForgetPages() override;
+    void RenamePages(const QList<QPair<QString, QString>>& renames) override;
 
     // Replaces the page by the page text (the page file as the page source wrote it), as one step.
     void ReplacePage(const QByteArray& page);

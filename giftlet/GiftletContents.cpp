@@ -1,5 +1,6 @@
 #include "GiftletContents.h"
 
+#include "CardFile.h"
 #include "Document.h"
 #include "Element.h"
 #include "GiftletResources.h"
@@ -46,7 +47,7 @@ std::optional<int> PageNumberOf(const QString& pageFile) {
 
 QByteArray NextPageLink(const AppState& state, int nextPage) {
     return (state.ClearAllBreak + "<BR>" + QString::fromUtf8(NumberedText(135).data()) + "Page" +
-            QString::number(nextPage) + ".html" + state.QuoteChar + ">" + state.LinkText +
+            QString::number(nextPage) + ".html" + state.QuoteChar + ">" + state.NextPageLinkText() +
             "</A></FONT></DIV><BR><BR>")
         .toUtf8();
 }
@@ -74,7 +75,7 @@ QByteArray AddNextPageLink(const AppState& state, const QString& pageFile, const
     const QByteArray upper = pageText.toUpper();
     const QByteArray page = QByteArray::fromStdString(
         Document::parse(std::string_view(pageText.constData(), std::size_t(pageText.size())))->source());
-    if (page.toUpper().contains((AsPageWritesIt(state.LinkText) + "</A>").toUpper()))
+    if (page.toUpper().contains((AsPageWritesIt(state.NextPageLinkText()) + "</A>").toUpper()))
         return pageText;
     const qsizetype bodyEnd = upper.indexOf("</BODY>");
     if (bodyEnd < 0)
@@ -95,7 +96,7 @@ std::vector<PackedFile> PackagedFiles(const AppState& state) {
             pictures << name;
         else if (IsPageFile(name))
             pages << name;
-        else if (name != "card.zip")
+        else if (name != "card.zip" && name != kCardFileName)
             others << name;
     }
     // A page on the recipient's Windows finds its pictures whatever their case, so case must not make a

@@ -1,6 +1,7 @@
 #include "GiftletFrame.h"
 
 #include "ArrivalCheck.h"
+#include "CardLinkField.h"
 #include "GiftletContents.h"
 #include "GiftletNames.h"
 #include "GiftletTestRun.h"
@@ -67,6 +68,9 @@ GiftletFrame::GiftletFrame(AppState& state, SettingsStore& store, Dialogs& dialo
     grid->addWidget(bCancelBuild_, 7, 2);
     prgBuild_->hide();
     bCancelBuild_->hide();
+    tCardLink_ = new CardLinkField(state_, this);
+    grid->addWidget(new QLabel("Link to the next page:", this), 8, 0);
+    grid->addWidget(tCardLink_, 8, 1, 1, 2);
     connect(bCancelBuild_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
     projectWatcher_ = new QFileSystemWatcher(this);
     arrivalUpdate_ = new QTimer(this);
@@ -99,6 +103,7 @@ void GiftletFrame::Guarded(void (GiftletFrame::*command)()) {
 void GiftletFrame::Open() {
     tMakePath_->setText(state_.GiftletFolder);
     tMakeFileName_->setText(store_.read(SettingsStore::kSettings, "GreetName", kDefaultGiftletName));
+    tCardLink_->ShowCardText();
     UpdateArrivalLine();
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class CardLinkField;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
@@ -66,6 +67,7 @@ private:
     bool busy_ = false;
     QLineEdit* tMakePath_;
     QLineEdit* tMakeFileName_;
+    CardLinkField* tCardLink_ = nullptr;
     std::array<QPushButton*, 3> bCreate_{};
     QLabel* labArrive_;
     QProgressBar* prgBuild_;

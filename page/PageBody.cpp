@@ -16,6 +16,8 @@ std::string_view attributeName(BodyAttribute which) {
         return "link";
     case BodyAttribute::ActiveLinkColour:
         return "alink";
+    case BodyAttribute::VisitedLinkColour:
+        return "vlink";
     case BodyAttribute::Background:
         break;
     }

@@ -8,7 +8,7 @@ namespace pls::page {
 class Document;
 class Element;
 
-enum class BodyAttribute { TextColour, LinkColour, ActiveLinkColour, Background };
+enum class BodyAttribute { TextColour, LinkColour, ActiveLinkColour, VisitedLinkColour, Background };
 enum class BodyStyle { FontFamily, FontSize, TextAlign };
 
 // The page-wide settings that live on the BODY element: its colour and background attributes and the font and

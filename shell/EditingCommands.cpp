@@ -114,7 +114,7 @@ void EditingCommands::ConnectMenus() {
         connect(menus.Item(item), &QAction::triggered, this, command);
     };
     for (const char* item : {"mUndo", "mUndoPop"})
-        on(item, [this] { surface_.Undo(); });
+        on(item, [this] { window_.Undo(); });
     for (const char* item : {"mRedo", "mRedoPop"})
         on(item, [this] { surface_.Redo(); });
     for (const char* item : {"mCut", "mCutPop"})
@@ -234,7 +234,7 @@ void EditingCommands::EnableItems() {
 void EditingCommands::EnableUndo() {
     const MainMenus& menus = window_.Menus();
     for (const char* item : {"mUndo", "mUndoPop"})
-        menus.Enable(item, surface_.CanUndo());
+        menus.Enable(item, surface_.CanUndo() || window_.Workspace().CanBringBackPage());
     for (const char* item : {"mRedo", "mRedoPop"})
         menus.Enable(item, surface_.CanRedo());
 }

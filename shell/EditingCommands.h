@@ -21,6 +21,8 @@ public:
 
     // The message for a result of MoveElementOneElement; none for 0.
     void ShowMoveResult(int code);
+    // Undo and Redo are enabled only when there is something to take back or make again.
+    void EnableUndo();
 
 private:
     void ConnectFontControls();
@@ -31,7 +33,6 @@ private:
     void Move(int button);
     void AddLink();
     void EnableItems();
-    void EnableUndo();
     void ShowMenu(QMenu* menu);
     void PopUp(QMenu* menu);
     void FollowCaret();

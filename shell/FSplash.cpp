@@ -2,6 +2,7 @@
 
 #include "WindowHelpers.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -101,6 +102,9 @@ FSplash::FSplash(QWidget* owner, std::function<void()> openHelp)
     const CloseButtonRow close = MakeCloseButtonRow(this);
     bClose_ = close.button;
     bClose_->setToolTip("Close window.");
+    ckShowAtStart_ = new QCheckBox("Show at start", this);
+    ckShowAtStart_->setObjectName("CkShowAtStart");
+    close.row->insertWidget(0, ckShowAtStart_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->addWidget(BuildProductPanel());

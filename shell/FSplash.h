@@ -3,12 +3,13 @@
 #include <QFrame>
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// The start-up window: the product panel over the main window at every start, and with its About frame shown
-// the About window. Once shown, the About frame stays for later showings. The logo and the title open the
-// help page.
+// The start-up window: the product panel over the main window at the first start and then when asked for, and
+// with its About frame shown the About window. Once shown, the About frame stays for later showings. The logo
+// and the title open the help page.
 class FSplash : public QFrame {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
     QLabel* Label3() const { return label3_; }
     QFrame* FrAbout() const { return frAbout_; }
     QPushButton* bClose() const { return bClose_; }
+    // "Show at start": whether the window comes at every start.
+    QCheckBox* ShowAtStart() const { return ckShowAtStart_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,4 +38,5 @@ private:
     QLabel* label3_ = nullptr;
     QFrame* frAbout_ = nullptr;
     QPushButton* bClose_ = nullptr;
+    QCheckBox* ckShowAtStart_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "ModPics.h"
 #include "ModSettings.h"
 #include "NumberedTexts.h"
+#include "PageList.h"
 #include "PagePropertiesPanel.h"
 #include "SingleFileCard.h"
 #include "Themes.h"
@@ -25,9 +26,13 @@
 #include "fIconMaker.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -40,6 +45,12 @@ constexpr int kTopStripHeight = 51;
 constexpr int kToolStripTop = 1;
 // How long a note such as "Page saved" stays in the status line, in milliseconds.
 constexpr int kStatusNoteTime = 3000;
+// The setting of what comes at start: a new card or the card saved last.
+constexpr const char* kAtStartKey = "AtStart";
+constexpr const char* kAtStartNew = "new";
+constexpr const char* kAtStartLast = "last";
+// The setting of the start-up window: "1" shown at start, "0" not, none yet at the first start.
+constexpr const char* kSplashKey = "SplashAtStart";
 
 } // namespace
 
@@ -50,22 +61,28 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     statusBar()->setObjectName("StatusLine");
     BuildClientArea();
     workspace_ = std::make_unique<ProjectWorkspace>(state_, *jWB_, dialogs_);
-    projects_ = std::make_unique<SavedProjects>(state_, *workspace_, dialogs_);
+    recent_ = std::make_unique<RecentCards>(store_, state_);
+    projects_ = std::make_unique<SavedProjects>(state_, *workspace_, dialogs_, *recent_);
     fOps_ = std::make_unique<FOps>(state_, store_, dialogs_, *projects_,
                                    [this] { return workspace_->SaveCurrentPage(); });
     fBitmap_ = new fBitmap(this);
     pics_ = std::make_unique<ModPics>(state_.ProgramFolder, *fBitmap_, dialogs_);
     fTools_ = new FTools(this, *jWB_, dialogs_, state_, *pics_, *fBitmap_);
     fPic_ = new FPic(this, *pics_, *fBitmap_, dialogs_, [this] { OpenHelp(); });
-    themes_ = std::make_unique<Themes>(state_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
+    themes_ =
+        std::make_unique<Themes>(state_, *workspace_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
     fTip_ = new FTip(this);
     fSplash_ = new FSplash(this, [this] { OpenHelp(); });
+    connect(fSplash_->ShowAtStart(), &QCheckBox::toggled, this,
+            [this](bool on) { store_.write(SettingsStore::kSettings, kSplashKey, on ? "1" : "0"); });
+    pageList_ = new PageList(*workspace_, this);
+    connect(pageList_, &PageList::pagesChanged, this, &FWeb::ShowCurrentPage);
     fIconMaker_ = new fIconMaker(
         dialogs_, [this] { OpenHelp(); }, this);
     fSets_ = new FSets(state_, store_, dialogs_, this);
     helpWindow_ = new HelpWindow(this);
     ConnectCommands();
-    new EditingCommands(*this, *jWB_, dialogs_, state_);
+    editing_ = new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();
     frFont_->adjustSize();
     frWork_->adjustSize();
@@ -74,7 +91,7 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     workspace_->PrepareWorkFolder();
     frFont_->BoxFace()->setCurrentIndex(0);
     frFont_->BoxSize()->setCurrentIndex(2);
-    frFont_->BoxPage()->setCurrentIndex(0);
+    ShowCurrentPage();
     themes_->SetThemeMenuBitmaps(*menus_);
     UpdateCaption();
 
@@ -135,12 +152,13 @@ void FWeb::ConnectCommands() {
     });
     on("mExit", [this] { close(); });
     on("mOpenProject", [this] { ToolPicture(2); });
-    on("mSaveProject", [this] { Guarded([this] { SaveProject(); }); });
+    on("mSaveProject", [this] { Guarded([this] { SaveProject(&SavedProjects::SaveProject); }); });
     on("mNewPage", [this] { ToolPicture(0); });
     on("mSavePage", [this] { ToolPicture(3); });
     on("mDelPage", [this] { ToolPicture(4); });
     on("mNewProject", [this] { ToolPicture(1); });
     on("mRefresh", [this] { workspace_->Refresh(); });
+    ConnectProjectCommands();
     on("mMakePack", [this] { ToolPicture(8); });
     on("mOpenIcoEd", [this] { ToolPicture(6); });
     on("mEmail", [this] { ToolPicture(7); });
@@ -156,10 +174,14 @@ void FWeb::ConnectCommands() {
     on("mPLSHelp", [this] { OpenHelp(); });
     on("mAboutPLS", [this] { fSplash_->ShowAbout(); });
     for (int index = 0; index < Themes::kCount; ++index) {
-        on(qPrintable(QString("mmtheme_%1").arg(index)),
-           [this, index] { themes_->Apply(Themes::Kind::Theme, index); });
-        on(qPrintable(QString("mmthemeS_%1").arg(index)),
-           [this, index] { themes_->Apply(Themes::Kind::Stationery, index); });
+        on(qPrintable(QString("mmtheme_%1").arg(index)), [this, index] {
+            Guarded([this, index] { themes_->Apply(Themes::Kind::Theme, index); });
+            ShowCurrentPage();
+        });
+        on(qPrintable(QString("mmthemeS_%1").arg(index)), [this, index] {
+            Guarded([this, index] { themes_->Apply(Themes::Kind::Stationery, index); });
+            ShowCurrentPage();
+        });
     }
     connect(frTool_, &ToolStrip::pictureClicked, this, &FWeb::ToolPicture);
     connect(jWB_, &WBUC::Click, this, [this](const QString&, int, int, int left, int top) {
@@ -189,7 +211,9 @@ void FWeb::ConnectCommands() {
             jWB_->UnHook();
     });
     connect(frFont_->BoxPage(), &QComboBox::activated, this, [this](int index) {
-        Guarded([this, index] { workspace_->SwitchPage(index + 1); });
+        const bool newPage = frFont_->BoxPage()->itemText(index) == FontControls::kNewPageEntry;
+        Guarded(
+            [this, index, newPage] { newPage ? workspace_->NewPage() : workspace_->SwitchPage(index + 1); });
         ShowCurrentPage();
     });
     connect(frWork_, &WorkWindow::titleClicked, this, [this] {
@@ -197,6 +221,84 @@ void FWeb::ConnectCommands() {
             return;
         frWork_->ShowsRaised() ? LowerWorkWindow() : RaiseWorkWindow();
     });
+}
+
+void FWeb::ConnectProjectCommands() {
+    auto on = [this](const char* item, auto command) {
+        connect(menus_->Item(item), &QAction::triggered, this, [this, command] {
+            Guarded(command);
+            ShowCurrentPage();
+        });
+    };
+    on("mSaveProjectAs", [this] { SaveProject(&SavedProjects::SaveProjectAs); });
+    on("mMovePageUp", [this] { workspace_->MoveCurrentPage(ProjectWorkspace::Direction::Up); });
+    on("mMovePageDown", [this] { workspace_->MoveCurrentPage(ProjectWorkspace::Direction::Down); });
+    on("mPageList", [this] { pageList_->ShowPages(); });
+    connect(menus_->Menu("mRecent"), &QMenu::aboutToShow, this, &FWeb::FillRecentMenu);
+    auto* atStart = new QActionGroup(this);
+    for (const char* item : {"mStartNew", "mStartLast"}) {
+        QAction* choice = menus_->Item(item);
+        choice->setCheckable(true);
+        atStart->addAction(choice);
+    }
+    const bool last = store_.read(SettingsStore::kSettings, kAtStartKey, kAtStartLast) == kAtStartLast;
+    menus_->Item(last ? "mStartLast" : "mStartNew")->setChecked(true);
+    connect(menus_->Item("mStartNew"), &QAction::triggered, this,
+            [this] { store_.write(SettingsStore::kSettings, kAtStartKey, kAtStartNew); });
+    connect(menus_->Item("mStartLast"), &QAction::triggered, this,
+            [this] { store_.write(SettingsStore::kSettings, kAtStartKey, kAtStartLast); });
+    connect(jWB_, &WBUC::HistoryChanged, this, [this] {
+        workspace_->PageStepped();
+        UpdateCaption();
+    });
+}
+
+void FWeb::FillRecentMenu() {
+    QMenu* menu = menus_->Menu("mRecent");
+    QAction* none = menus_->Item("mRecentNone");
+    for (QAction* item : menu->actions())
+        if (item != none)
+            delete item;
+    const std::vector<RecentCards::Card> cards = recent_->List();
+    none->setEnabled(false);
+    none->setVisible(cards.empty());
+    for (const RecentCards::Card& card : cards) {
+        QAction* item =
+            menu->addAction(card.name + "\t" + QLocale().toString(card.saved, QLocale::ShortFormat));
+        item->setObjectName("mRecentCard");
+        connect(item, &QAction::triggered, this, [this, name = card.name] {
+            Guarded([this, &name] { projects_->OpenProject(name); });
+            ShowCurrentPage();
+        });
+    }
+}
+
+void FWeb::Undo() {
+    const bool page = !workspace_->CanBringBackPage() || (!workspace_->DeletionIsNewest() && jWB_->CanUndo());
+    if (page) {
+        jWB_->Undo();
+        return;
+    }
+    Guarded([this] { workspace_->BringBackPage(); });
+    ShowCurrentPage();
+}
+
+void FWeb::OpenAtStart() {
+    const bool last = store_.read(SettingsStore::kSettings, kAtStartKey, kAtStartLast) == kAtStartLast;
+    const bool fresh = state_.ProjectName == "Project1" && !workspace_->Unsaved().Any();
+    if (last && fresh) {
+        const std::vector<RecentCards::Card> cards = recent_->List();
+        if (!cards.empty())
+            projects_->OpenProject(cards.front().name);
+        ShowCurrentPage();
+    }
+    const QString splash = store_.read(SettingsStore::kSettings, kSplashKey, {});
+    // Shown at the first start; later only when the user ticked "Show at start".
+    if (splash.isEmpty())
+        store_.write(SettingsStore::kSettings, kSplashKey, "0");
+    fSplash_->ShowAtStart()->setChecked(splash == "1");
+    if (splash != "0")
+        ShowSplash();
 }
 
 void FWeb::ToolPicture(int index) {
@@ -264,11 +366,14 @@ void FWeb::Guarded(const std::function<void()>& command) {
 }
 
 void FWeb::ShowCurrentPage() {
-    frFont_->BoxPage()->setCurrentIndex(state_.CurrentPageNumber - 1);
+    frFont_->ShowPages(std::max<int>(workspace_->CountPages().count, state_.CurrentPageNumber),
+                       state_.CurrentPageNumber);
+    UpdateCaption();
+    editing_->EnableUndo();
 }
 
-void FWeb::SaveProject() {
-    projects_->SaveProject();
+void FWeb::SaveProject(SaveProjectResult (SavedProjects::*save)()) {
+    (projects_.get()->*save)();
     UpdateCaption();
 }
 
@@ -308,7 +413,8 @@ void FWeb::OpenHelp() {
 }
 
 void FWeb::UpdateCaption() {
-    setWindowTitle("Pageloft Studio - " + state_.ProjectName);
+    setWindowTitle("Pageloft Studio - " + QString(workspace_->Unsaved().Any() ? "*" : "") +
+                   state_.ProjectName);
 }
 
 int FWeb::WorkWindowLeft() const {
@@ -353,6 +459,8 @@ bool FWeb::eventFilter(QObject* watched, QEvent* event) {
 // True when the user chose No, or chose Yes and everything reached the disk. Otherwise quitting stops, so the
 // working folder is never deleted with work that was not saved elsewhere.
 bool FWeb::WorkKeptForQuit() {
+    if (!workspace_->Unsaved().Any())
+        return true;
     if (state_.ProjectName != "Project1") {
         const MessageAnswer answer =
             dialogs_.MessageBox("Save changes to this page?", MessageButtons::YesNoCancel, MessageIcon::None);

@@ -18,7 +18,9 @@ class FSplash;
 class FTip;
 class FTools;
 class HelpWindow;
+class EditingCommands;
 class FontControls;
+class PageList;
 class ModPics;
 class fBitmap;
 class fIconMaker;
@@ -39,9 +41,18 @@ public:
 
     // Takes over the settings and shows the window: normal with their size, otherwise maximized.
     void ShowAtStart(const MainWindowSettings& settings);
+    // "Pageloft Studio - " and the project's name, marked with "*" while it holds unsaved work.
     void UpdateCaption();
     // The start-up window, over the middle of the main window.
     void ShowSplash();
+    // The start steps after the settings: the last card opened when the user wants it and nothing was
+    // recovered, and the start-up window at the first start or when the user asked for it.
+    void OpenAtStart();
+    // Takes back the newest step of the page on show, or brings back the page deleted last when that came
+    // after every step of this page.
+    void Undo();
+    // Shows the current page in the page box, the caption and what can be undone.
+    void ShowCurrentPage();
 
     // Asks whether to save, cleans up and writes the settings; false when the user cancelled.
     bool QuitProgram();
@@ -82,10 +93,11 @@ private:
     void BuildClientArea();
     void ConnectCommands();
     void LayOut();
-    void ShowCurrentPage();
     // The blue caret mark, at a caret position in the page; none hides it.
     void ShowCaretMark(std::optional<QPoint> caret);
-    void SaveProject();
+    void SaveProject(SaveProjectResult (SavedProjects::*save)());
+    void FillRecentMenu();
+    void ConnectProjectCommands();
     bool WorkKeptForQuit();
     void ToolPicture(int index);
     int WorkWindowLeft() const;
@@ -106,6 +118,7 @@ private:
     WBUC* jWB_ = nullptr;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<ProjectWorkspace> workspace_;
+    std::unique_ptr<RecentCards> recent_;
     std::unique_ptr<SavedProjects> projects_;
     std::unique_ptr<FOps> fOps_;
     fBitmap* fBitmap_ = nullptr;
@@ -118,5 +131,7 @@ private:
     fIconMaker* fIconMaker_ = nullptr;
     FSets* fSets_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
+    EditingCommands* editing_ = nullptr;
+    PageList* pageList_ = nullptr;
     QTimer recoveryTimer_;
 };

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -41,13 +42,15 @@ QStringList Numbers(int last) {
 
 FontControls::FontControls(QWidget* parent) : QFrame(parent) {
     setObjectName("FrFont");
-    boxPage_ = DropDown(this, "BoxPage", Numbers(30), "Current Page control.");
+    boxPage_ = DropDown(this, "BoxPage", {"1", kNewPageEntry}, "Current Page control.");
+    // Tab goes on inside the page (from cell to cell), never out into the page box.
+    boxPage_->setFocusPolicy(Qt::ClickFocus);
     boxFace_ = DropDown(this, "BoxFace",
                         {"Arial, Helvetica", "Verdana, Arial, Helvetica", "Times New Roman", "Comic Sans MS",
                          "Courier New", "Tahoma"},
                         "Font face for selected text.");
     boxSize_ = DropDown(this, "BoxSize", Numbers(6), "Font size for selected text.");
-    boxPage_->setFixedWidth(56);
+    boxPage_->setFixedWidth(96);
     boxFace_->setFixedWidth(180);
     boxSize_->setFixedWidth(50);
     const char* colorTips[] = {"Text color for selected text.", "Background color for selected text."};
@@ -86,6 +89,14 @@ void FontControls::SetSwatch(int index, qint32 color) {
     swatches_[index] = color;
     boxColor_[index]->setStyleSheet(
         QString("background-color: %1; border: 1px solid #808080;").arg(ColorToHex(color)));
+}
+
+void FontControls::ShowPages(int pages, int current) {
+    const QSignalBlocker quiet(boxPage_);
+    boxPage_->clear();
+    boxPage_->addItems(Numbers(pages));
+    boxPage_->addItem(kNewPageEntry);
+    boxPage_->setCurrentIndex(current - 1);
 }
 
 void FontControls::SelectEntry(QComboBox* box, int index) {

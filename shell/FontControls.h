@@ -26,6 +26,11 @@ public:
     void SetSwatch(int index, qint32 color);
     qint32 Swatch(int index) const { return swatches_[index]; }
 
+    // The page box lists the pages "1" to `pages` and "New page" after them, and shows `current`.
+    void ShowPages(int pages, int current);
+    // The entry of the page box that makes a new page.
+    static constexpr const char* kNewPageEntry = "New page";
+
     // Selects an entry when it exists; any other index leaves the box as it is.
     static void SelectEntry(QComboBox* box, int index);
 

@@ -50,6 +50,6 @@ int StartProgram() {
 
     mainWindow.ShowAtStart(state.MainWindow);
     state.StartupDone = true;
-    mainWindow.ShowSplash();
+    mainWindow.OpenAtStart();
     return QApplication::exec();
 }

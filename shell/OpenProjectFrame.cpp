@@ -1,10 +1,21 @@
 #include "OpenProjectFrame.h"
 
+#include "PageSketch.h"
+#include "RecentCards.h"
 #include "SavedProjects.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
+#include <QPixmap>
+
+namespace {
+
+// The small picture of each project's page 1.
+constexpr QSize kSketchSize(64, 48);
+
+} // namespace
 #include <QPushButton>
 
 OpenProjectFrame::OpenProjectFrame(SavedProjects& projects, QWidget* parent)
@@ -12,6 +23,7 @@ OpenProjectFrame::OpenProjectFrame(SavedProjects& projects, QWidget* parent)
     setObjectName("FrOps_1");
     boxProj_ = new QListWidget(this);
     boxProj_->setObjectName("BoxProj");
+    boxProj_->setIconSize(kSketchSize);
     const std::pair<const char*, const char*> buttons[] = {{"OK", "Open selected project."},
                                                            {"Cancel", "Cancel and close window."},
                                                            {"Delete Project", "Delete selected project."}};
@@ -45,13 +57,19 @@ bool OpenProjectFrame::Open() {
     if (names.isEmpty())
         return false;
     boxProj_->clear();
-    boxProj_->addItems(names);
+    for (const QString& name : names) {
+        const QString folder = projects_.FolderOf(name);
+        auto* item = new QListWidgetItem(
+            QIcon(QPixmap::fromImage(PageSketch(folder + "/wgcard.html", kSketchSize))),
+            name + '\n' + QLocale().toString(SavedAt(folder), QLocale::ShortFormat), boxProj_);
+        item->setData(Qt::UserRole, name);
+    }
     return true;
 }
 
 QString OpenProjectFrame::Selected() const {
     const QListWidgetItem* item = boxProj_->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
 }
 
 void OpenProjectFrame::OpenSelected() {

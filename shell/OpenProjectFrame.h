@@ -7,7 +7,8 @@ class QListWidget;
 class QPushButton;
 class SavedProjects;
 
-// The Open Saved Project frame: the list of saved projects with OK, Cancel and Delete Project.
+// The Open Saved Project frame: the list of saved projects, the newest saved first, each with its date and a
+// small picture of its page 1, and OK, Cancel and Delete Project.
 class OpenProjectFrame : public QGroupBox {
     Q_OBJECT
 

@@ -1,5 +1,8 @@
 #include "ProjectWorkspace.h"
 
+#include "CardFile.h"
+#include "CardLook.h"
+#include "HtmlFileImport.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 
@@ -14,6 +17,9 @@ QString Text(int id) {
 
 const QString kPageLimitText =
     QStringLiteral("A project can have at most 30 pages. Delete a page before adding another one.");
+const QString kUnreadableFileText = QStringLiteral("The file could not be read. Nothing was added.");
+const QString kMissingPicturesText =
+    QStringLiteral("These pictures of the page were not found, so the card does not have them:\n");
 const QString kRecoverText =
     QStringLiteral("Pageloft Studio was not closed properly. Recover the unsaved project?");
 
@@ -21,7 +27,7 @@ const QString kRecoverText =
 
 ProjectWorkspace::ProjectWorkspace(AppState& state, PageSurface& surface, Dialogs& dialogs)
     : state_(state), surface_(surface), dialogs_(dialogs), output_(state, surface, dialogs),
-      recovery_(state, surface) {}
+      recovery_(state, surface), unsaved_(state, surface) {}
 
 void ProjectWorkspace::PrepareWorkFolder() {
     const QString desktop = SpecialFolderPath(0);
@@ -32,7 +38,11 @@ void ProjectWorkspace::PrepareWorkFolder() {
     EnsureFolder(state_.WorkFolder);
     state_.ProjectName = recovered.value_or("Project1");
     state_.ProjectFolder = ProjectFolderOf(state_.ProjectName);
+    DeleteTree(AsideFolder());
+    state_.CardLinkText = ReadCardLinkText(state_.ProjectFolder);
     ShowPage(1);
+    if (recovered)
+        unsaved_.ProjectChanged();
 }
 
 QString ProjectWorkspace::ProjectFolderOf(const QString& projectName) const {
@@ -76,9 +86,14 @@ QString ProjectWorkspace::BlankPagePath() const {
     return state_.BlankPageFile;
 }
 
-void ProjectWorkspace::LoadPage(const QString& path) {
+QByteArray ProjectWorkspace::BlankPage() {
     if (!FileExists(BlankPagePath()))
         WriteTextFile(BlankPagePath(), QByteArray(NumberedText(107).data(), NumberedText(107).size()));
+    return ReadWholeFile(BlankPagePath()).text;
+}
+
+void ProjectWorkspace::LoadPage(const QString& path) {
+    BlankPage();
     EnsureFolder(QFileInfo(path).path());
     ApplyDefaults applyDefaults = ApplyDefaults::No;
     if (!FileExists(path)) {
@@ -87,8 +102,25 @@ void ProjectWorkspace::LoadPage(const QString& path) {
     }
     if (!state_.StartupDone)
         applyDefaults = ApplyDefaults::Yes;
+    loading_ = true;
     surface_.Navo(path, applyDefaults);
+    loading_ = false;
     recovery_.PageMatchesFile();
+    unsaved_.PageMatchesFile();
+}
+
+void ProjectWorkspace::PageStepped() {
+    if (!loading_)
+        unsaved_.PageMayHaveChanged();
+}
+
+void ProjectWorkspace::ForgetPages() {
+    loading_ = true;
+    surface_.ForgetPages();
+    loading_ = false;
+    deleted_.clear();
+    DeleteTree(AsideFolder());
+    state_.CardLinkText = ReadCardLinkText(state_.ProjectFolder);
 }
 
 ProjectWorkspace::PageCount ProjectWorkspace::CountPages() {
@@ -129,8 +161,10 @@ bool ProjectWorkspace::SaveCurrentPage(FixReferences fix) {
     switch (output_.SavePage(state_.CurrentPageNumber, fix)) {
     case SavePageResult::Written:
         recovery_.PageMatchesFile();
+        unsaved_.PageMatchesFile();
         return true;
     case SavePageResult::NothingToWrite:
+        unsaved_.PageMatchesFile();
         return true;
     case SavePageResult::WriteFailed:
         break;
@@ -155,24 +189,78 @@ void ProjectWorkspace::NewPage() {
     const PageCount pages = CountPages();
     if (RefuseAtPageLimit(pages.count + 1))
         return;
+    const QByteArray look = PageInTheCardsLook(BlankPage(), ReadWholeFile(state_.CurrentPageFile).text);
+    if (!look.isEmpty())
+        WritePageFile(PageFile(pages.count + 1), look);
     ShowPage(pages.count + 1);
+    unsaved_.ProjectChanged();
+}
+
+void ProjectWorkspace::ShiftPages(int first, int last, int by, QList<QPair<QString, QString>> extra) {
+    QList<QPair<QString, QString>> renames;
+    for (int step = 0; step <= last - first; ++step) {
+        // Moving up the last page goes first, moving down the first, so that no page is overwritten.
+        const int page = by > 0 ? last - step : first + step;
+        MoveFileOver(PageFile(page), PageFile(page + by));
+        renames.append({PageFile(page), PageFile(page + by)});
+    }
+    surface_.RenamePages(renames + extra);
 }
 
 void ProjectWorkspace::DeleteCurrentPage() {
     const int deleted = state_.CurrentPageNumber;
     const int pages = CountPages().count;
-    if (deleted > pages)
+    if (deleted > pages || !SaveCurrentPage())
         return;
-    KillFile(PageFile(deleted));
-    if (deleted == pages) {
-        ShowPage(deleted <= 2 ? 1 : deleted - 1);
+    EnsureFolder(AsideFolder());
+    const QString aside = AsideFolder() + QString("/deleted-%1.html").arg(++asideSerial_);
+    MoveFileOver(PageFile(deleted), aside);
+    if (FileExists(PageFile(deleted)))
         return;
-    }
-    if (!FileExists(PageFile(1)) && FileExists(PageFile(2)))
-        MoveFileOver(PageFile(2), PageFile(1));
-    for (int i = 3; i <= pages + 1; ++i)
-        MoveFileOver(PageFile(i), PageFile(i - 1));
-    ShowPage(1);
+    ShiftPages(deleted + 1, pages, -1, {{PageFile(deleted), aside}});
+    ShowPage(deleted == pages && deleted > 2 ? deleted - 1 : 1);
+    unsaved_.ProjectChanged();
+    deleted_.push_back({deleted, aside, state_.CurrentPageFile, surface_.Source(), pages == 1});
+}
+
+bool ProjectWorkspace::DeletionIsNewest() const {
+    return !deleted_.empty() && deleted_.back().shownFile == state_.CurrentPageFile &&
+           deleted_.back().shownPage == surface_.Source();
+}
+
+void ProjectWorkspace::BringBackPage() {
+    if (deleted_.empty() || !SaveCurrentPage())
+        return;
+    const int pages = CountPages().count;
+    if (RefuseAtPageLimit(pages + 1))
+        return;
+    const DeletedPage page = deleted_.back();
+    // The fresh page that stood in for the only page goes again while nothing was made on it.
+    const bool dropFresh = page.wasOnlyPage && pages == 1 && DeletionIsNewest();
+    const int position = std::min(page.position, pages + 1);
+    ShiftPages(position, pages, +1, {{page.asideFile, PageFile(position)}});
+    MoveFileOver(page.asideFile, PageFile(position));
+    deleted_.pop_back();
+    if (deleted_.empty())
+        DeleteTree(AsideFolder());
+    ShowPage(position);
+    if (dropFresh)
+        KillFile(PageFile(2));
+    unsaved_.ProjectChanged();
+}
+
+void ProjectWorkspace::MoveCurrentPage(Direction direction) {
+    const int from = state_.CurrentPageNumber;
+    const int to = direction == Direction::Up ? from - 1 : from + 1;
+    if (to < 1 || std::max(from, to) > CountPages().count || !SaveCurrentPage())
+        return;
+    const QString parked = state_.ProjectFolder + "/page-moving.tmp";
+    MoveFileOver(PageFile(from), parked);
+    MoveFileOver(PageFile(to), PageFile(from));
+    MoveFileOver(parked, PageFile(to));
+    surface_.RenamePages({{PageFile(from), PageFile(to)}, {PageFile(to), PageFile(from)}});
+    ShowPage(to);
+    unsaved_.ProjectChanged();
 }
 
 void ProjectWorkspace::Refresh() {
@@ -188,11 +276,21 @@ void ProjectWorkspace::OpenHtmlFile(QWidget* owner) {
     const PageCount pages = CountPages();
     if (RefuseAtPageLimit(pages.count + 1))
         return;
-    CopyFileOver(chosen, state_.ProjectFolder + '/' + pages.nextName);
+    const ImportedPage page = ImportHtmlFile(chosen, state_.ProjectFolder);
+    if (page.html.isEmpty() || !WritePageFile(state_.ProjectFolder + '/' + pages.nextName, page.html)) {
+        dialogs_.MessageBox(kUnreadableFileText, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
     ShowPage(pages.count + 1);
+    unsaved_.ProjectChanged();
+    if (!page.missing.isEmpty())
+        dialogs_.MessageBox(kMissingPicturesText + page.missing.join('\n'), MessageButtons::Ok,
+                            MessageIcon::Information);
 }
 
 bool ProjectWorkspace::ConfirmDiscard() {
+    if (!unsaved_.Any())
+        return true;
     return dialogs_.MessageBox(Text(125), MessageButtons::OkCancel, MessageIcon::Question, "Discard?") ==
            MessageAnswer::Ok;
 }
@@ -208,4 +306,5 @@ void ProjectWorkspace::NewProject() {
     ForgetPages();
     ShowPage(1);
     state_.ProjectName = "Project1";
+    unsaved_.ProjectKept();
 }

@@ -4,6 +4,7 @@
 #include "NumberedTexts.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -20,8 +21,9 @@ bool SameFolder(const QString& a, const QString& b) {
 
 } // namespace
 
-SavedProjects::SavedProjects(AppState& state, ProjectWorkspace& workspace, Dialogs& dialogs)
-    : state_(state), workspace_(workspace), dialogs_(dialogs) {}
+SavedProjects::SavedProjects(AppState& state, ProjectWorkspace& workspace, Dialogs& dialogs,
+                             RecentCards& recent)
+    : state_(state), workspace_(workspace), dialogs_(dialogs), recent_(recent) {}
 
 QString SavedProjects::SavedFolder() const {
     return state_.SavedFolder;
@@ -37,27 +39,51 @@ bool SavedProjects::IsUsableName(const QString& name) {
 
 SaveProjectResult SavedProjects::SaveProject() {
     if (state_.ProjectName != "Project1" && FolderExists(FolderOf(state_.ProjectName))) {
-        if (!workspace_.SaveCurrentPage(FixReferences::Yes))
-            return SaveProjectResult::PageWriteFailed;
-        dialogs_.MessageBox(state_.ProjectName +
-                                " is already a saved project. The current page has been updated.",
-                            MessageButtons::Ok, MessageIcon::None);
-        return SaveProjectResult::PageUpdated;
+        const SaveProjectResult saved = PageSavedInPlace();
+        if (saved == SaveProjectResult::PageUpdated)
+            dialogs_.MessageBox(state_.ProjectName +
+                                    " is already a saved project. The current page has been updated.",
+                                MessageButtons::Ok, MessageIcon::None);
+        return saved;
     }
+    EnsureFolder(SavedFolder());
+    const std::optional<QString> name = AskName();
+    return name ? SaveCopyAs(*name) : SaveProjectResult::Cancelled;
+}
+
+SaveProjectResult SavedProjects::SaveProjectAs() {
     EnsureFolder(SavedFolder());
     const std::optional<QString> name = AskName();
     if (!name)
         return SaveProjectResult::Cancelled;
-    const QString target = FolderOf(*name);
+    // Replacing the project by a copy of itself would delete it first.
+    if (SameFolder(FolderOf(*name), state_.ProjectFolder))
+        return PageSavedInPlace();
+    return SaveCopyAs(*name);
+}
+
+SaveProjectResult SavedProjects::PageSavedInPlace() {
+    if (!workspace_.SaveCurrentPage(FixReferences::Yes))
+        return SaveProjectResult::PageWriteFailed;
+    recent_.Remember(state_.ProjectName);
+    return SaveProjectResult::PageUpdated;
+}
+
+SaveProjectResult SavedProjects::SaveCopyAs(const QString& name) {
+    const QString target = FolderOf(name);
     if (!MakeRoomFor(target))
         return SaveProjectResult::Cancelled;
     if (!CopyProjectTo(target)) {
-        dialogs_.MessageBox("The project could not be saved as " + *name +
+        dialogs_.MessageBox("The project could not be saved as " + name +
                                 ". Your work stays in the current project.",
                             MessageButtons::Ok, MessageIcon::Warning);
         return SaveProjectResult::CopyFailed;
     }
-    return SwitchTo(*name, target) ? SaveProjectResult::Saved : SaveProjectResult::PageWriteFailed;
+    if (!SwitchTo(name, target))
+        return SaveProjectResult::PageWriteFailed;
+    recent_.Remember(name);
+    workspace_.Unsaved().ProjectKept();
+    return SaveProjectResult::Saved;
 }
 
 std::optional<QString> SavedProjects::AskName() {
@@ -114,7 +140,10 @@ bool SavedProjects::SwitchTo(const QString& name, const QString& target) {
 }
 
 QStringList SavedProjects::ProjectsToOpen() {
-    const QStringList names = ListSubfolders(SavedFolder());
+    QStringList names = ListSubfolders(SavedFolder());
+    std::stable_sort(names.begin(), names.end(), [this](const QString& a, const QString& b) {
+        return SavedAt(FolderOf(a)) > SavedAt(FolderOf(b));
+    });
     if (names.isEmpty())
         dialogs_.MessageBox(Text(137), MessageButtons::Ok, MessageIcon::Information);
     return names;
@@ -152,6 +181,8 @@ OpenProjectResult SavedProjects::OpenProject(const QString& selected) {
     workspace_.ForgetPages();
     workspace_.LoadPage(state_.CurrentPageFile);
     state_.ProjectName = *name;
+    workspace_.Unsaved().ProjectKept();
+    recent_.Remember(*name);
     return OpenProjectResult::Opened;
 }
 

@@ -9,7 +9,9 @@
 #include "MainMenus.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
+#include "ProjectWorkspace.h"
 #include "Swatch.h"
+#include "ThemeTable.h"
 #include "WBUC.h"
 
 #include <QAction>
@@ -18,28 +20,13 @@
 
 namespace {
 
-struct Row {
-    const char* picture;
-    const char* textColor;
-};
-
-constexpr Row kThemes[Themes::kCount] = {
-    {"rainbow.jpg", "#0000FF"}, {"heart.jpg", "#FF0080"}, {"silver.jpg", "#565F7E"},
-    {"forest.jpg", "#F9F3EE"},  {"ruby.jpg", "#FFFFFF"},  {"deepblue.jpg", "#A6D0FF"},
-    {"stars.jpg", "#FFFFFF"},
-};
-constexpr Row kStationery[Themes::kCount] = {
-    {"parchment.jpg", "#3D0264"}, {"white.jpg", "#565F7E"},   {"brocade.jpg", "#A68A7B"},
-    {"brocblue.jpg", "#470176"},  {"brocred.jpg", "#740140"}, {"paper.jpg", "#A68A7B"},
-    {"pink.jpg", "#71005A"},
-};
 constexpr int kHearts = 1;
 constexpr const char* kHeartPicture = "hearttop.gif";
 constexpr const char* kHeartId = "heartpic";
 constexpr int kMenuIconSize = 16;
 
-const Row& RowOf(Themes::Kind kind, int index) {
-    return kind == Themes::Kind::Theme ? kThemes[index] : kStationery[index];
+const ThemeRow& RowOf(Themes::Kind kind, int index) {
+    return kind == Themes::Kind::Theme ? kThemeRows[index] : kStationeryRows[index];
 }
 
 pls::page::Element* FirstHeartPicture(const pls::page::Document& document) {
@@ -51,8 +38,10 @@ pls::page::Element* FirstHeartPicture(const pls::page::Document& document) {
 
 } // namespace
 
-Themes::Themes(const AppState& state, WBUC& page, Dialogs& dialogs, Swatch& bodyColorSwatch)
-    : state_(state), page_(page), dialogs_(dialogs), bodyColorSwatch_(bodyColorSwatch) {}
+Themes::Themes(const AppState& state, ProjectWorkspace& workspace, WBUC& page, Dialogs& dialogs,
+               Swatch& bodyColorSwatch)
+    : state_(state), workspace_(workspace), page_(page), dialogs_(dialogs),
+      bodyColorSwatch_(bodyColorSwatch) {}
 
 QString Themes::SamplesFolder() const {
     return state_.ShareFolder + "/samples/";
@@ -67,7 +56,7 @@ void Themes::CopyIntoProject(const QString& picture) const {
 void Themes::Apply(Kind kind, int index) {
     if (index < 0 || index >= kCount)
         return;
-    const Row& row = RowOf(kind, index);
+    const ThemeRow& row = RowOf(kind, index);
     const QString picture = row.picture;
     if (!FileExists(SamplesFolder() + picture)) {
         dialogs_.MessageBox(QString::fromUtf8(NumberedText(141)) + picture +
@@ -75,13 +64,33 @@ void Themes::Apply(Kind kind, int index) {
                             MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    // The theme's whole effect is one step to undo.
+    CopyIntoProject(picture);
+    const int shown = state_.CurrentPageNumber;
+    const int pages = workspace_.CountPages().count;
+    for (int page = 1; page <= pages; ++page) {
+        if (page == shown)
+            continue;
+        workspace_.SwitchPage(page);
+        // A page that could not be written keeps the editor: the theme stops there.
+        if (state_.CurrentPageNumber != page)
+            return;
+        ApplyToShownPage(kind, index, row);
+    }
+    if (state_.CurrentPageNumber != shown)
+        workspace_.SwitchPage(shown);
+    if (state_.CurrentPageNumber == shown)
+        ApplyToShownPage(kind, index, row);
+}
+
+void Themes::ApplyToShownPage(Kind kind, int index, const ThemeRow& row) {
+    // The theme's whole effect on a page is one step to undo.
     const auto step = page_.OneStep();
     if (kind == Kind::Stationery)
         RemoveHeartPicture();
-    CopyIntoProject(picture);
-    page_.SetBackPic(picture);
+    page_.SetBGColor(row.backColor);
+    page_.SetBackPic(row.picture);
     page_.SetBodyFontColor(row.textColor);
+    page_.SetLinkColor(row.linkColor);
     bodyColorSwatch_.SetColor(HexToColor(row.textColor));
     if (kind == Kind::Stationery)
         return;

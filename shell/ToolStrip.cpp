@@ -20,6 +20,8 @@ constexpr Picture kOrder[] = {
     {-1, nullptr, nullptr},
     {0, "newpage", "New page."},
     {3, "savepage", "Save current page"},
+    // Apart from "save", so that a slip of the hand does not delete a page.
+    {-1, nullptr, nullptr},
     {4, "deletepage", "Delete current page"},
     {-1, nullptr, nullptr},
     {5, "pictureeditor", "Open Picture Editor"},

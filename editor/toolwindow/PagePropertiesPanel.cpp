@@ -1,6 +1,7 @@
 #include "PagePropertiesPanel.h"
 
 #include "AppState.h"
+#include "CardLinkField.h"
 #include "ColorText.h"
 #include "Dialogs.h"
 #include "Document.h"
@@ -107,6 +108,9 @@ void PagePropertiesPanel::BuildControls() {
         layout->addWidget(bBackPic_[i], 7 + i, 1);
     }
     layout->addWidget(bOKProps_, 8, 3);
+    tCardLink_ = new CardLinkField(context_.state, this);
+    layout->addWidget(new QLabel("Link to the next page:", this), 9, 0);
+    layout->addWidget(tCardLink_, 9, 1, 1, 3);
 }
 
 void PagePropertiesPanel::ShowPageProperties() {
@@ -122,6 +126,7 @@ void PagePropertiesPanel::ShowPageProperties() {
     if (pls::page::Document* document = surface.WBDocument())
         align = ToQString(PageBody(*document).style(BodyStyle::TextAlign)).toUpper();
     opBod_[align == "CENTER" ? 1 : align == "RIGHT" ? 2 : 0]->setChecked(true);
+    tCardLink_->ShowCardText();
     context_.tools.ShowToolPanel(2, "");
 }
 

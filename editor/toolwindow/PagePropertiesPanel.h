@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <array>
 
+class CardLinkField;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -50,4 +51,5 @@ private:
     std::array<QRadioButton*, 3> opBod_{};
     std::array<QPushButton*, 2> bBackPic_{};
     QPushButton* bOKProps_;
+    CardLinkField* tCardLink_ = nullptr;
 };

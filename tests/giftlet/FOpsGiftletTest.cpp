@@ -1,4 +1,5 @@
 #include "ArchiveListing.h"
+#include "CardFile.h"
 #include "GiftletFrame.h"
 #include "GiftletNames.h"
 #include "GiftletWindowFixture.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -112,6 +114,31 @@ TEST_F(FOpsGiftlet, AnEditMadeWhileTheWindowIsOpenIsInTheGiftlet) {
     const std::vector<ListedEntry> entries = ListArchive(ReadWholeFile(Out("Greeting.exe")).text.mid(77824));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_TRUE(entries[0].data.contains("Hello EXTRA")) << entries[0].data.toStdString();
+}
+
+// The card's own words for its next-page links, typed in the Giftlet window, go into this card's Giftlet and
+// stay with the card, never in it.
+TEST_F(FOpsGiftlet, TheCardsOwnLinkTextGoesIntoItsGiftlet) {
+    WriteTextFile(Project("Page2.html"), "<HTML><BODY>Two</BODY></HTML>");
+    surface_.page = "<HTML><BODY>One</BODY></HTML>";
+    ops_.ShowGiftletWindow();
+    auto* link = ops_.GiftletWindow().findChild<QLineEdit*>("tCardLink");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->text(), "") << "no words of its own yet";
+    EXPECT_EQ(link->placeholderText(), "Next Page") << "the settings' words show through";
+
+    QTest::keyClicks(link, "Page suivante");
+    EXPECT_EQ(ReadCardLinkText(state_.ProjectFolder), "Page suivante");
+    dialogs_.Answer(MessageAnswer::No);
+    ops_.tMakeFileName()->setText("Greeting.exe");
+    ops_.bCreate(0)->click();
+
+    const std::vector<ListedEntry> entries = ListArchive(ReadWholeFile(Out("Greeting.exe")).text.mid(77824));
+    ASSERT_EQ(entries.size(), 2u) << "the card's own file stays at home";
+    const auto page1 = std::find_if(entries.begin(), entries.end(),
+                                    [](const ListedEntry& entry) { return entry.name == "wgcard.html"; });
+    ASSERT_NE(page1, entries.end());
+    EXPECT_TRUE(page1->data.contains(R"(HREF="Page2.html">Page suivante</A>)")) << page1->data.toStdString();
 }
 
 struct FailureCase {

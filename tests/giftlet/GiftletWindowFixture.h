@@ -18,7 +18,7 @@ class GiftletWindowFixture : public testing::Test {
 protected:
     GiftletWindowFixture()
         : state_(dir_.path()), store_(dir_.filePath("settings.ini")), workspace_(state_, surface_, dialogs_),
-          projects_(state_, workspace_, dialogs_),
+          recent_(store_, state_), projects_(state_, workspace_, dialogs_, recent_),
           ops_(state_, store_, dialogs_, projects_, [this] { return workspace_.SaveCurrentPage(); }) {
         workspace_.PrepareWorkFolder();
         state_.CurIcon = "WP";
@@ -48,6 +48,7 @@ protected:
     RecordingSurface surface_;
     ScriptedDialogs dialogs_;
     ProjectWorkspace workspace_;
+    RecentCards recent_;
     SavedProjects projects_;
     FOps ops_;
 };

@@ -1,37 +1,24 @@
 // The theme pictures as the page shows them: tiles without seams, small enough to mail, with the theme's text
 // colour readable on them.
+#include "ThemeTable.h"
+
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
-struct Theme {
-    const char* name;
-    const char* picture;
-    const char* textColor;
-};
-
-// The themes' pictures and text colours as the Themes menu applies them.
-const Theme kThemes[] = {
-    {"Rainbow", "rainbow.jpg", "#0000FF"},
-    {"Hearts", "heart.jpg", "#FF0080"},
-    {"Metallic", "silver.jpg", "#565F7E"},
-    {"ForestGreen", "forest.jpg", "#F9F3EE"},
-    {"Ruby", "ruby.jpg", "#FFFFFF"},
-    {"DeepBlue", "deepblue.jpg", "#A6D0FF"},
-    {"OuterSpace", "stars.jpg", "#FFFFFF"},
-    {"Parchment", "parchment.jpg", "#3D0264"},
-    {"WhiteMarble", "white.jpg", "#565F7E"},
-    {"ElegantLinen", "brocade.jpg", "#A68A7B"},
-    {"ElegantLilac", "brocblue.jpg", "#470176"},
-    {"ElegantPeach", "brocred.jpg", "#740140"},
-    {"Paper", "paper.jpg", "#A68A7B"},
-    {"PinkPinstripe", "pink.jpg", "#71005A"},
-};
+// Every theme of the menu and of its Stationery submenu, as the Themes menu applies them.
+std::vector<ThemeRow> AllThemes() {
+    std::vector<ThemeRow> rows(kThemeRows.begin(), kThemeRows.end());
+    rows.insert(rows.end(), kStationeryRows.begin(), kStationeryRows.end());
+    return rows;
+}
 
 QString SamplePath(const char* name) {
     return QString(PLS_SAMPLES_DIR) + "/" + name;
@@ -76,10 +63,10 @@ double EdgeDifference(const QImage& image, bool columns) {
 
 constexpr double kSeamThreshold = 8;
 
-class ThemePicture : public testing::TestWithParam<Theme> {};
+class ThemePicture : public testing::TestWithParam<ThemeRow> {};
 
 TEST_P(ThemePicture, IsASmallJpegTileWithoutSeamsAndReadableText) {
-    const Theme& theme = GetParam();
+    const ThemeRow& theme = GetParam();
     const QString path = SamplePath(theme.picture);
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "jpeg") << theme.picture;
@@ -93,9 +80,22 @@ TEST_P(ThemePicture, IsASmallJpegTileWithoutSeamsAndReadableText) {
     EXPECT_GE(ContrastRatio(QColor(theme.textColor), AverageColor(image)), 4.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ThemePicture, testing::ValuesIn(kThemes),
-                         [](const testing::TestParamInfo<Theme>& info) {
-                             return std::string(info.param.name);
+// Links stay readable on the picture and on the theme's colour that stands for it.
+TEST_P(ThemePicture, LinksAreReadableOnIt) {
+    const ThemeRow& theme = GetParam();
+    const QImage image(SamplePath(theme.picture));
+    ASSERT_FALSE(image.isNull()) << theme.picture;
+    EXPECT_GE(ContrastRatio(QColor(theme.linkColor), AverageColor(image)), 4.5) << theme.linkColor;
+    EXPECT_GE(ContrastRatio(QColor(theme.linkColor), QColor(theme.backColor)), 4.5) << theme.backColor;
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemePicture, testing::ValuesIn(AllThemes()),
+                         [](const testing::TestParamInfo<ThemeRow>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
                          });
 
 TEST(HeartPicture, Is400By80GifWithTransparentBackgroundAndHearts) {

@@ -4,6 +4,7 @@
 #include "Element.h"
 #include "FOps.h"
 #include "FPic.h"
+#include "FSplash.h"
 #include "FTools.h"
 #include "FileSizeLimit.h"
 #include "FontControls.h"
@@ -94,8 +95,7 @@ protected:
         const QString trip = state_.ProgramFolder + "/saved/Trip";
         EnsureFolder(trip);
         WriteTextFile(trip + "/wgcard.html", page);
-        dialogs_.Answer(MessageAnswer::Ok);
-        Trigger("mOpenProject");
+        Trigger("mOpenProject"); // the untouched new card goes without a question
         window_.Ops().BoxProj()->setCurrentRow(0);
         window_.Ops().bOpenProj(0)->click();
         WriteTextFile(trip + "/wgcard.html", "changed on disk");
@@ -259,9 +259,18 @@ TEST_F(FWebTest, PageCommandsFollowInThePageBox) {
     EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "3");
     EXPECT_EQ(ListFiles(state_.ProjectFolder, "html").size(), 3);
 
-    window_.Fonts().BoxPage()->setCurrentIndex(8);
-    emit window_.Fonts().BoxPage()->activated(8);
-    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "4") << "a number past the end makes the next page";
+    QComboBox* box = window_.Fonts().BoxPage();
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    EXPECT_EQ(entries, (QStringList{"1", "2", "3", "New page"})) << "the pages there are, and no more";
+
+    emit box->activated(0);
+    EXPECT_EQ(box->currentText(), "1");
+    EXPECT_EQ(ListFiles(state_.ProjectFolder, "html").size(), 3) << "choosing a page makes none";
+    emit box->activated(3);
+    EXPECT_EQ(box->currentText(), "4") << "\"New page\" makes the next page";
+    EXPECT_EQ(box->count(), 5);
 
     Trigger("mDelPage");
     EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "3");
@@ -276,9 +285,10 @@ TEST_F(FWebTest, SaveReopenAndDeleteAProject) {
     const QString trip = state_.ProgramFolder + "/saved/Trip";
     EXPECT_EQ(ListFiles(trip, "html"), (QStringList{"Page2.html", "wgcard.html"}));
 
-    dialogs_.Answer(MessageAnswer::Ok);
     Trigger("mNewProject");
-    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1");
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1") << "nothing lost, so nothing asked";
+    EXPECT_TRUE(dialogs_.scriptUsedUp());
+    Trigger("mNewPage");
 
     Trigger("mOpenProject");
     FOps& ops = window_.Ops();
@@ -295,7 +305,6 @@ TEST_F(FWebTest, SaveReopenAndDeleteAProject) {
     EXPECT_EQ(state_.ProjectFolder, trip);
     EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "1");
 
-    dialogs_.Answer(MessageAnswer::Ok);
     Trigger("mNewProject");
     Trigger("mOpenProject");
     ops.BoxProj()->setCurrentRow(0);
@@ -389,6 +398,7 @@ TEST_F(FWebTest, WorkWindowRaisesAndLowers) {
 }
 
 TEST_F(FWebTest, QuitAnsweredCancelKeepsEverything) {
+    Trigger("mNewPage");
     QSignalSpy quit(&window_, &FWeb::quitConfirmed);
     dialogs_.Answer(MessageAnswer::Cancel);
     EXPECT_FALSE(window_.close());
@@ -426,6 +436,7 @@ TEST_F(FWebTest, ThePagePropertiesFaceBoxStartsFromTheKeptChoice) {
 }
 
 TEST_F(FWebTest, QuitAnsweredYesSavesTheProjectFirst) {
+    Trigger("mNewPage");
     QSignalSpy quit(&window_, &FWeb::quitConfirmed);
     dialogs_.Answer(MessageAnswer::Yes);
     dialogs_.Answer(QString("Birthday"));
@@ -445,6 +456,8 @@ TEST_F(FWebTest, QuitStopsWhenTheProjectIsNotSaved) {
     };
     EnsureFolder(state_.ProgramFolder + "/saved/Birthday");
     WriteTextFile(state_.ProgramFolder + "/saved/Gift", "a file where the project would go");
+    Trigger("mNewPage");
+    Trigger("mSavePage");
     WriteTextFile(state_.WorkFolder + "/Page2.html", "page 2");
     QSignalSpy quit(&window_, &FWeb::quitConfirmed);
     for (const Case& c : {Case{"name prompt cancelled", {QString()}},
@@ -460,7 +473,7 @@ TEST_F(FWebTest, QuitStopsWhenTheProjectIsNotSaved) {
         EXPECT_TRUE(dialogs_.scriptUsedUp());
         EXPECT_TRUE(window_.isVisible());
         EXPECT_EQ(quit.size(), 0);
-        EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1");
+        EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - *Project1");
         EXPECT_EQ(ListFiles(state_.WorkFolder, {}), (QStringList{"Page2.html", "wgcard.html"}));
         EXPECT_EQ(ReadWholeFile(state_.WorkFolder + "/Page2.html").text, "page 2");
     }
@@ -471,6 +484,7 @@ TEST_F(FWebTest, QuitStopsWhenTheProjectIsNotSaved) {
 TEST_F(FWebTest, QuitStopsWhenThePageIsNotWritten) {
     const QString trip = OpenTripChangedOnDisk("<HTML><BODY>" + QByteArray(100000, 't') + "</BODY></HTML>");
     ASSERT_EQ(state_.ProjectName, "Trip");
+    window_.jWB().SetTitle("Edited");
     QSignalSpy quit(&window_, &FWeb::quitConfirmed);
 
     dialogs_.Answer(MessageAnswer::Yes);
@@ -508,7 +522,7 @@ TEST_F(FWebTest, OpenHtmlFileShowsTheNewPageInThePageBox) {
     Trigger("mOpenFile");
     EXPECT_EQ(state_.CurrentPageNumber, 2);
     EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "2");
-    EXPECT_EQ(ReadWholeFile(state_.WorkFolder + "/Page2.html").text, "<HTML><BODY>letter</BODY></HTML>");
+    EXPECT_TRUE(ReadWholeFile(state_.WorkFolder + "/Page2.html").text.contains("<BODY>letter</BODY>"));
     EXPECT_TRUE(FileExists(state_.WorkFolder + "/wgcard.html"));
 }
 
@@ -516,8 +530,8 @@ TEST_F(FWebTest, NewProjectInASavedProjectKeepsTheEditsOfItsPage) {
     const QString trip = OpenTripChangedOnDisk("<HTML><BODY>trip</BODY></HTML>");
     ASSERT_EQ(state_.ProjectName, "Trip");
 
-    dialogs_.Answer(MessageAnswer::Ok);
     Trigger("mNewProject");
+    EXPECT_TRUE(dialogs_.asked().empty()) << "the page is written into its project: nothing to discard";
 
     EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1");
     const QByteArray page = ReadWholeFile(trip + "/wgcard.html").text;
@@ -575,6 +589,7 @@ TEST_F(FWebTest, QuittingSavedProjectAsksOnlyAboutThePage) {
     state_.ProjectName = "Trip";
     state_.CurrentPageFile = saved + "/wgcard.html";
     window_.Workspace().LoadPage(state_.CurrentPageFile);
+    window_.jWB().SetTitle("Edited");
     WriteTextFile(saved + "/wgcard.html", "changed on disk");
 
     dialogs_.Answer(MessageAnswer::Yes);
@@ -1165,10 +1180,85 @@ TEST_F(FWebTest, SaveAsSingleFileCardHoldsTheTypedPage) {
 // File > Exit quits as the close box does: it asks first, and Cancel keeps the program running.
 TEST_F(FWebTest, ExitAsksAsTheCloseBoxDoes) {
     window_.show();
+    Trigger("mNewPage");
     dialogs_.Answer(MessageAnswer::Cancel);
     Trigger("mExit");
     EXPECT_EQ(dialogs_.askedTexts(), QStringList{QString::fromUtf8(NumberedText(187))});
     EXPECT_TRUE(window_.isVisible());
     EXPECT_TRUE(FileExists(state_.WorkFolder + "/wgcard.html"));
 }
+TEST_F(FWebTest, TheUnsavedMarkAndTheQuitQuestionFollowTheWork) {
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Project1")
+        << "an untouched card holds nothing unsaved";
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window_.windowTitle() == "Pageloft Studio - *Project1"; }, 15000))
+        << window_.windowTitle().toStdString();
+
+    dialogs_.Answer(QString("Trip"));
+    Trigger("mSaveProject");
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Trip") << "saved: no mark";
+
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_.windowTitle() == "Pageloft Studio - *Trip"; }, 15000));
+    const qsizetype asked = dialogs_.asked().size();
+    dialogs_.Answer(MessageAnswer::Cancel);
+    EXPECT_FALSE(window_.QuitProgram());
+    ASSERT_EQ(dialogs_.asked().size(), asked + 1);
+    EXPECT_EQ(dialogs_.asked().back().text, "Save changes to this page?");
+
+    Trigger("mSavePage");
+    EXPECT_EQ(window_.windowTitle(), "Pageloft Studio - Trip");
+    EXPECT_TRUE(window_.QuitProgram());
+    EXPECT_EQ(dialogs_.asked().size(), asked + 1) << "right after a save nothing is asked";
+}
+
+TEST_F(FWebTest, UndoBringsADeletedPageBackWithItsOwnHistory) {
+    Trigger("mNewPage");
+    ASSERT_TRUE(ClickIntoThePageAndTypeHi());
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Source().contains(">hi<"); }, 15000));
+    Trigger("mSavePage");
+    const QByteArray page2 = ReadWholeFile(state_.ProjectFolder + "/Page2.html").text;
+
+    Trigger("mDelPage");
+    EXPECT_EQ(ListFiles(state_.ProjectFolder, "html"), QStringList{"wgcard.html"});
+    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "1");
+    ASSERT_TRUE(window_.Menus().Item("mUndo")->isEnabled());
+
+    Trigger("mUndo");
+    EXPECT_EQ(state_.CurrentPageNumber, 2);
+    EXPECT_EQ(window_.Fonts().BoxPage()->currentText(), "2");
+    EXPECT_EQ(ReadWholeFile(state_.ProjectFolder + "/Page2.html").text, page2);
+    EXPECT_TRUE(page.Source().contains(">hi<"));
+
+    Trigger("mUndo");
+    EXPECT_FALSE(page.Source().contains(">hi<")) << "the page's own history came back with it";
+}
+
+TEST_F(FWebTest, TheLastCardComesBackAtTheNextStartWithItsRecentEntry) {
+    Trigger("mNewPage");
+    dialogs_.Answer(QString("Trip"));
+    Trigger("mSaveProject");
+    ASSERT_TRUE(window_.QuitProgram());
+
+    AppState state(dir_.filePath("program"));
+    FWeb again(state, dialogs_, store_);
+    again.ShowAtStart(state.MainWindow);
+    state.StartupDone = true;
+    again.OpenAtStart();
+
+    EXPECT_EQ(again.windowTitle(), "Pageloft Studio - Trip");
+    EXPECT_EQ(state.ProjectFolder, state.ProgramFolder + "/saved/Trip");
+    EXPECT_EQ(again.Fonts().BoxPage()->count(), 3) << "its two pages and \"New page\"";
+    EXPECT_TRUE(again.Splash().isVisible()) << "the first start shows the start-up window";
+    EXPECT_EQ(store_.read(SettingsStore::kSettings, "SplashAtStart", {}), "0") << "and only the first";
+
+    QMenu* recent = again.Menus().Menu("mRecent");
+    emit recent->aboutToShow();
+    const QList<QAction*> cards = recent->findChildren<QAction*>("mRecentCard");
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_TRUE(cards.front()->text().startsWith("Trip\t")) << cards.front()->text().toStdString();
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 #include "ProjectWorkspace.h"
 
+#include "CardFile.h"
 #include "FileSizeLimit.h"
+#include "FolderSnapshot.h"
+#include "GiftletContents.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "RecordingSurface.h"
@@ -8,8 +11,10 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -190,7 +195,7 @@ TEST_F(ProjectWorkspaceTest, OpenHtmlFileSavesTheCurrentPageAndAddsACopyAsNewPag
     EXPECT_EQ(dialogs_.asked().at(0).title, "Select HTML file");
     EXPECT_EQ(dialogs_.asked().at(0).text, "HTML Files(*.html)");
     EXPECT_EQ(state_.CurrentPageNumber, 3);
-    EXPECT_EQ(PageText(3), "<HTML>letter</HTML>");
+    EXPECT_EQ(PageText(3), "letter");
     EXPECT_EQ(PageText(1), "edited page 1") << "the page it leaves keeps its edits";
     EXPECT_TRUE(FileExists(outside));
 
@@ -207,16 +212,11 @@ TEST_F(ProjectWorkspaceTest, NewProject) {
     state_.ProjectName = "Mine";
     workspace_.LoadPage(saved + "/wgcard.html");
 
-    dialogs_.Answer(MessageAnswer::Cancel);
-    workspace_.NewProject();
-    EXPECT_EQ(state_.ProjectName, "Mine") << "Cancel keeps the project";
     surface_.page = "saved page, edited";
+    workspace_.PageStepped();
 
-    dialogs_.Answer(MessageAnswer::Ok);
     workspace_.NewProject();
-    ASSERT_EQ(dialogs_.asked().size(), 2u);
-    EXPECT_EQ(dialogs_.asked()[0].title, "Discard?");
-    EXPECT_EQ(dialogs_.asked()[0].text, QString::fromUtf8(NumberedText(125)));
+    EXPECT_TRUE(dialogs_.asked().empty()) << "the saved project's page is written, so nothing is lost";
     EXPECT_EQ(state_.ProjectFolder, state_.WorkFolder);
     EXPECT_EQ(state_.ProjectName, "Project1");
     EXPECT_EQ(state_.CurrentPageNumber, 1);
@@ -377,5 +377,149 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectWorkspaceTest, DiscardIsAskedOnlyWhenTheUnsavedProjectHoldsWork) {
+    StartWithPages(1);
+    workspace_.NewProject();
+    EXPECT_TRUE(dialogs_.asked().empty()) << "an untouched project is dropped without a question";
+
+    surface_.page = "typed";
+    workspace_.PageStepped();
+    dialogs_.Answer(MessageAnswer::Cancel);
+    workspace_.NewProject();
+    ASSERT_EQ(dialogs_.asked().size(), 1u);
+    EXPECT_EQ(dialogs_.asked()[0].title, "Discard?");
+    EXPECT_EQ(dialogs_.asked()[0].text, QString::fromUtf8(NumberedText(125)));
+    EXPECT_EQ(surface_.page, "typed") << "Cancel keeps the work";
+}
+
+struct DeleteUndoCase {
+    const char* name;
+    int pages;
+    int deleted;
+};
+
+class DeleteUndoTest : public ProjectWorkspaceTest, public testing::WithParamInterface<DeleteUndoCase> {};
+
+TEST_P(DeleteUndoTest, UndoBringsThePageBackByteForByte) {
+    const DeleteUndoCase& c = GetParam();
+    StartWithPages(c.pages);
+    for (int page = c.pages; page >= 1; --page)
+        workspace_.SwitchPage(page); // every page once written as the editor writes it
+    workspace_.SwitchPage(c.deleted);
+    const QStringList before = FolderSnapshot(state_.ProjectFolder);
+    QList<QByteArray> pages;
+    for (int page = 1; page <= c.pages; ++page)
+        pages << ReadWholeFile(workspace_.PageFile(page)).text;
+
+    workspace_.DeleteCurrentPage();
+    ASSERT_EQ(PageFiles().size(), std::max(c.pages - 1, 1)) << "the only page gives way to a fresh one";
+    ASSERT_TRUE(workspace_.CanBringBackPage());
+    EXPECT_TRUE(workspace_.DeletionIsNewest());
+    workspace_.BringBackPage();
+
+    EXPECT_FALSE(workspace_.CanBringBackPage());
+    EXPECT_EQ(state_.CurrentPageNumber, c.deleted) << "shown again in its place";
+    EXPECT_EQ(surface_.location, workspace_.PageFile(c.deleted));
+    ASSERT_EQ(PageFiles().size(), c.pages);
+    for (int page = 1; page <= c.pages; ++page)
+        EXPECT_EQ(ReadWholeFile(workspace_.PageFile(page)).text, pages[page - 1]) << "page " << page;
+    EXPECT_EQ(FolderSnapshot(state_.ProjectFolder).size(), before.size()) << "nothing left over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DeleteUndoTest,
+                         testing::Values(DeleteUndoCase{"FirstOfThree", 3, 1},
+                                         DeleteUndoCase{"MiddleOfThree", 3, 2},
+                                         DeleteUndoCase{"LastOfThree", 3, 3},
+                                         DeleteUndoCase{"SecondOfFive", 5, 2},
+                                         DeleteUndoCase{"TheOnlyPage", 1, 1}),
+                         [](const testing::TestParamInfo<DeleteUndoCase>& info) { return info.param.name; });
+
+TEST_F(ProjectWorkspaceTest, AnEditAfterTheDeletionIsUndoneFirst) {
+    StartWithPages(3);
+    workspace_.SwitchPage(2);
+    workspace_.DeleteCurrentPage();
+    surface_.page = "page 1, edited after";
+    EXPECT_FALSE(workspace_.DeletionIsNewest());
+    workspace_.SwitchPage(2);
+    EXPECT_FALSE(workspace_.DeletionIsNewest()) << "another page is on show";
+    EXPECT_TRUE(workspace_.CanBringBackPage());
+}
+
+// The card's order is the order of its page files, and the Giftlet links each page to the one after it.
+TEST_F(ProjectWorkspaceTest, ReorderingTakesTheNextPageChainAlong) {
+    StartWithPages(3);
+    workspace_.SwitchPage(3);
+    workspace_.MoveCurrentPage(ProjectWorkspace::Direction::Up);
+    workspace_.MoveCurrentPage(ProjectWorkspace::Direction::Up);
+    workspace_.MoveCurrentPage(ProjectWorkspace::Direction::Up); // already first: nothing happens
+
+    EXPECT_EQ(state_.CurrentPageNumber, 1) << "the moved page stays on show";
+    EXPECT_EQ(surface_.location, workspace_.PageFile(1));
+    EXPECT_EQ(PageText(1), "page 3");
+    EXPECT_EQ(PageText(2), "page 1");
+    EXPECT_EQ(PageText(3), "page 2");
+    EXPECT_EQ(PageFiles().size(), 3) << "no file left over";
+
+    state_.LinkText = "Next Page";
+    ASSERT_TRUE(WriteCardLinkText(state_.ProjectFolder, "Weiter"));
+    state_.CardLinkText = ReadCardLinkText(state_.ProjectFolder);
+    std::map<QString, QByteArray> packed;
+    for (const PackedFile& file : PackagedFiles(state_))
+        packed[file.name] = file.page.value_or("not a page");
+    ASSERT_EQ(packed.size(), 3u) << "the card's own file is not sent";
+    EXPECT_TRUE(packed["wgcard.html"].contains("page 3"));
+    EXPECT_TRUE(packed["wgcard.html"].contains(R"(HREF="Page2.html">Weiter</A>)"));
+    EXPECT_TRUE(packed["Page2.html"].contains("page 1"));
+    EXPECT_TRUE(packed["Page2.html"].contains(R"(HREF="Page3.html">Weiter</A>)"));
+    EXPECT_TRUE(packed["Page3.html"].contains("page 2"));
+    EXPECT_FALSE(packed["Page3.html"].contains("Weiter")) << "the last page links nowhere";
+}
+
+TEST_F(ProjectWorkspaceTest, ANewPageTakesTheLookOfTheCard) {
+    StartWithPages(1);
+    WriteTextFile(workspace_.PageFile(1), R"(<HTML><BODY BGCOLOR="#2B0314" BACKGROUND="heart.jpg" )"
+                                          R"(TEXT="#FF0080" LINK="#FFD1E8">Dear</BODY></HTML>)");
+    workspace_.LoadPage(workspace_.PageFile(1));
+    workspace_.NewPage();
+    const QByteArray page2 = ReadWholeFile(workspace_.PageFile(2)).text;
+    for (const char* attribute :
+         {R"(BGCOLOR="#2B0314")", R"(BACKGROUND="heart.jpg")", R"(TEXT="#FF0080")", R"(LINK="#FFD1E8")"})
+        EXPECT_TRUE(page2.contains(attribute)) << attribute << " in " << page2.toStdString();
+    EXPECT_FALSE(page2.contains("Dear")) << "only the look, not the content";
+}
+
+// A page from elsewhere brings its pictures into the project; those not found are named to the user.
+TEST_F(ProjectWorkspaceTest, OpenHtmlFileBringsItsLocalPictures) {
+    StartWithPages(1);
+    const QString outside = dir_.filePath("letters");
+    EnsureFolder(outside + "/pics");
+    WriteTextFile(outside + "/pics/rose one.jpg", "rose");
+    WriteTextFile(dir_.filePath("tulip.gif"), "tulip");
+    const QString tulip = QUrl::fromLocalFile(dir_.filePath("tulip.gif")).toString();
+    WriteTextFile(outside + "/letter.html",
+                  ("<HTML><BODY><IMG SRC=\"pics/rose%20one.jpg\"><IMG SRC=\"" + tulip +
+                   "\"><IMG SRC=\"gone.png\"><IMG SRC=\"https://example.com/web.jpg\"></BODY></HTML>")
+                      .toUtf8());
+    dialogs_.Answer(outside + "/letter.html");
+    dialogs_.Answer(MessageAnswer::Ok);
+    workspace_.OpenHtmlFile(nullptr);
+
+    EXPECT_EQ(state_.CurrentPageNumber, 2);
+    EXPECT_EQ(ReadWholeFile(state_.ProjectFolder + "/rose_one.jpg").text, "rose");
+    EXPECT_EQ(ReadWholeFile(state_.ProjectFolder + "/tulip.gif").text, "tulip");
+    const QByteArray page = PageText(2);
+    EXPECT_TRUE(page.contains(R"(<IMG SRC="rose_one.jpg">)")) << page.toStdString();
+    EXPECT_TRUE(page.contains(R"(<IMG SRC="tulip.gif">)")) << page.toStdString();
+    EXPECT_TRUE(page.contains(R"(<IMG SRC="gone.png">)")) << "a missing picture keeps its reference";
+    EXPECT_TRUE(page.contains(R"(<IMG SRC="https://example.com/web.jpg">)"));
+    ASSERT_EQ(dialogs_.asked().size(), 2u);
+    EXPECT_TRUE(dialogs_.asked()[1].text.endsWith("\ngone.png")) << dialogs_.asked()[1].text.toStdString();
+    EXPECT_TRUE(FileExists(outside + "/pics/rose one.jpg")) << "the file's own pictures stay";
+}
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "SavedProjects.h"
 
 #include "FileSizeLimit.h"
+#include "FolderSnapshot.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "RecordingSurface.h"
 #include "ScriptedDialogs.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,7 +23,8 @@ const QByteArray kPictureRepaired = R"(<IMG SRC="rose.gif" WIDTH="30">)";
 class SavedProjectsTest : public testing::Test {
 protected:
     SavedProjectsTest()
-        : state_(dir_.path()), workspace_(state_, surface_, dialogs_), saved_(state_, workspace_, dialogs_) {
+        : state_(dir_.path()), store_(dir_.filePath("KVPLS2.ini")), recent_(store_, state_),
+          workspace_(state_, surface_, dialogs_), saved_(state_, workspace_, dialogs_, recent_) {
         workspace_.PrepareWorkFolder();
         state_.StartupDone = true;
         WriteTextFile(workspace_.PageFile(1), "page 1 " + kPictureInWorkFolder);
@@ -51,6 +54,8 @@ protected:
 
     QTemporaryDir dir_;
     AppState state_;
+    SettingsStore store_;
+    RecentCards recent_;
     RecordingSurface surface_;
     ScriptedDialogs dialogs_;
     ProjectWorkspace workspace_;
@@ -93,7 +98,7 @@ TEST_F(SavedProjectsTest, RefusedNamesAreAskedAgain) {
           Case{"dot", ".", unusable}, Case{"dot dot", "..", unusable}, Case{"hidden", ".hidden", unusable}}) {
         SCOPED_TRACE(c.name);
         ScriptedDialogs dialogs;
-        SavedProjects saved(state_, workspace_, dialogs);
+        SavedProjects saved(state_, workspace_, dialogs, recent_);
         dialogs.Answer(c.answer);
         dialogs.Answer(MessageAnswer::Ok);
         dialogs.Answer(QString()); // then cancels the name prompt
@@ -195,6 +200,8 @@ TEST_F(SavedProjectsTest, ListOfProjectsToOpen) {
 TEST_F(SavedProjectsTest, OpeningAsksBeforeTheUnsavedProjectIsDropped) {
     MakeSavedProject("Trip", {"Page2.html"});
     workspace_.SwitchPage(2);
+    surface_.page = "page 2, edited";
+    workspace_.PageStepped();
 
     dialogs_.Answer(MessageAnswer::Cancel);
     EXPECT_EQ(saved_.OpenProject("Trip"), OpenProjectResult::NotOpened);
@@ -292,13 +299,72 @@ TEST_F(SavedProjectsTest, DeletingWhatIsNoOtherSavedProject) {
                                 "before deleting it."}}}) {
         SCOPED_TRACE(c.name);
         ScriptedDialogs dialogs;
-        SavedProjects saved(state_, workspace_, dialogs);
+        SavedProjects saved(state_, workspace_, dialogs, recent_);
         dialogs.Answer(MessageAnswer::Ok);
         EXPECT_EQ(saved.DeleteProject(c.selected), DeleteProjectResult::NotDeleted);
         EXPECT_EQ(dialogs.askedTexts(), c.asked);
     }
     EXPECT_TRUE(FileExists(SavedFolder("Trip") + "/wgcard.html"));
     EXPECT_TRUE(FileExists(dir_.filePath("blank.html")));
+}
+
+TEST_F(SavedProjectsTest, SaveProjectAsKeepsTheOldProjectUntouched) {
+    dialogs_.Answer(QString("Trip"));
+    ASSERT_EQ(saved_.SaveProject(), SaveProjectResult::Saved);
+    const QStringList trip = FolderSnapshot(SavedFolder("Trip"));
+    surface_.page = "page 1 for the second card";
+    workspace_.PageStepped();
+
+    dialogs_.Answer(QString("Trip for Anna"));
+    EXPECT_EQ(saved_.SaveProjectAs(), SaveProjectResult::Saved);
+
+    EXPECT_EQ(FolderSnapshot(SavedFolder("Trip")), trip) << "the first card stays as it was saved";
+    EXPECT_EQ(state_.ProjectName, "Trip for Anna");
+    EXPECT_EQ(state_.ProjectFolder, SavedFolder("Trip for Anna"));
+    EXPECT_EQ(Read(SavedFolder("Trip for Anna") + "/wgcard.html"), "page 1 for the second card");
+    EXPECT_EQ(Read(SavedFolder("Trip for Anna") + "/Page2.html"), "page 2 " + kPictureRepaired);
+    EXPECT_TRUE(FileExists(SavedFolder("Trip for Anna") + "/rose.gif"));
+    EXPECT_FALSE(workspace_.Unsaved().Any());
+
+    dialogs_.Answer(QString("Trip for Anna"));
+    EXPECT_EQ(saved_.SaveProjectAs(), SaveProjectResult::PageUpdated) << "its own name saves it in place";
+    EXPECT_TRUE(FolderExists(SavedFolder("Trip for Anna")));
+}
+
+TEST_F(SavedProjectsTest, RecentCardsFollowSavesAndTheDisk) {
+    dialogs_.Answer(QString("Trip"));
+    ASSERT_EQ(saved_.SaveProject(), SaveProjectResult::Saved);
+    dialogs_.Answer(QString("Party"));
+    ASSERT_EQ(saved_.SaveProjectAs(), SaveProjectResult::Saved);
+    auto names = [this] {
+        QStringList list;
+        for (const RecentCards::Card& card : recent_.List()) {
+            EXPECT_TRUE(card.saved.isValid()) << card.name.toStdString();
+            list << card.name;
+        }
+        return list;
+    };
+    EXPECT_EQ(names(), (QStringList{"Party", "Trip"})) << "newest first";
+
+    EXPECT_EQ(saved_.OpenProject("Trip"), OpenProjectResult::Opened);
+    EXPECT_EQ(names(), (QStringList{"Trip", "Party"}));
+
+    ASSERT_TRUE(QDir().rename(SavedFolder("Party"), SavedFolder("Feast")));
+    EXPECT_EQ(names(), QStringList{"Trip"}) << "a card renamed on disk is dropped";
+    EXPECT_FALSE(store_.read(SettingsStore::kSettings, "RecentCards", {}).contains("Party"));
+
+    MakeSavedProject("Birthday", {"wgcard.html"});
+    EXPECT_EQ(saved_.OpenProject("Birthday"), OpenProjectResult::Opened);
+    dialogs_.Answer(MessageAnswer::Ok);
+    EXPECT_EQ(saved_.DeleteProject("Trip"), DeleteProjectResult::Deleted);
+    EXPECT_EQ(names(), QStringList{"Birthday"}) << "a deleted card is dropped";
+
+    for (int i = 0; i < RecentCards::kMax + 2; ++i) {
+        MakeSavedProject(QString("Card %1").arg(i), {"wgcard.html"});
+        recent_.Remember(QString("Card %1").arg(i));
+    }
+    EXPECT_EQ(names().size(), RecentCards::kMax);
+    EXPECT_EQ(names().first(), QString("Card %1").arg(RecentCards::kMax + 1));
 }
 
 } // namespace

@@ -119,6 +119,12 @@ void ItalicBefore(KeysTest& test) {
     test.Page().ToggleItalic();
 }
 
+// Quitting asks only about work: the card holds some, and the question is answered Cancel.
+void WorkThenCancel(KeysTest& test) {
+    test.Page().ToggleBold();
+    test.dialogs_.Answer(MessageAnswer::Cancel);
+}
+
 void BoldAndUndoBefore(KeysTest& test) {
     test.Page().ToggleBold();
     test.Page().Undo();
@@ -141,7 +147,7 @@ void ExpectProjectSaved(KeysTest& test) {
 void ExpectSavedProjectsOffered(KeysTest& test) {
     EXPECT_TRUE(test.window_.Ops().isVisible());
     EXPECT_EQ(test.window_.Ops().windowTitle(), "Open Saved Project");
-    EXPECT_EQ(test.window_.Ops().BoxProj()->item(0)->text(), "Trip");
+    EXPECT_EQ(test.window_.Ops().BoxProj()->item(0)->data(Qt::UserRole).toString(), "Trip");
 }
 
 void ExpectNewPage(KeysTest& test) {
@@ -226,10 +232,8 @@ const ShortcutCase kEveryKey[] = {
      },
      ExpectSavedProjectsOffered},
     kNewPage,
-    {"CtrlQAsksBeforeQuitting", Qt::CTRL | Qt::Key_Q,
-     [](KeysTest& test) { test.dialogs_.Answer(MessageAnswer::Cancel); }, ExpectQuitAsked},
-    {"CtrlWAsksBeforeQuitting", Qt::CTRL | Qt::Key_W,
-     [](KeysTest& test) { test.dialogs_.Answer(MessageAnswer::Cancel); }, ExpectQuitAsked},
+    {"CtrlQAsksBeforeQuitting", Qt::CTRL | Qt::Key_Q, WorkThenCancel, ExpectQuitAsked},
+    {"CtrlWAsksBeforeQuitting", Qt::CTRL | Qt::Key_W, WorkThenCancel, ExpectQuitAsked},
     kUndo,
     {"CtrlZUndoesBold", Qt::CTRL | Qt::Key_Z, BoldBefore, ExpectNoFormatting},
     {"CtrlYRedoes", Qt::CTRL | Qt::Key_Y, BoldAndUndoBefore, ExpectBold},

@@ -53,6 +53,9 @@ TEST_F(StartProgramTest, LeftoverCardIsReplacedAndSecondStartChangesNothing) {
     EXPECT_TRUE(ListSubfolders(Card()).isEmpty());
     EXPECT_TRUE(FileExists(dir_.filePath("blank.html")));
 
+    // The first start has settled once its settings tell that the start-up window was shown.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ReadWholeFile(dir_.filePath("home/.config/KVPLS2.ini")).text.contains("SplashAtStart"), 20000);
     WriteTextFile(Card() + "/Page2.html", "work in progress");
     const QStringList before = FolderSnapshot(dir_.path());
     Start(second_);

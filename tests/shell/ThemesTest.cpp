@@ -4,6 +4,7 @@
 #include "FOps.h"
 #include "FTools.h"
 #include "FWeb.h"
+#include "FontControls.h"
 #include "MainMenus.h"
 #include "ModFileOps.h"
 #include "PagePropertiesPanel.h"
@@ -15,6 +16,7 @@
 #include "WBUC.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -201,6 +203,33 @@ TEST_F(ThemeUndo, ThemeRightAfterTheFirstProjectSaveShowsItsPictures) {
         15000);
     EXPECT_TRUE(loaded) << "the theme's pictures did not load in the view";
     EXPECT_TRUE(page.CanUndo());
+}
+
+using ThemeCard = ThemesTest;
+
+// A theme is the card's: chosen on page 2 of three, it goes on all three, and a page added afterwards takes
+// it too. The page on show stays on show.
+TEST_F(ThemeCard, OnThreePagesAndTheNextNewPage) {
+    WBUC& page = window_.jWB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Binding().Ready(); }, 15000));
+    window_.Menus().Item("mNewPage")->trigger();
+    window_.Menus().Item("mNewPage")->trigger();
+    emit window_.Fonts().BoxPage()->activated(1);
+    ASSERT_EQ(state_.CurrentPageNumber, 2);
+
+    window_.Menus().Item("mmtheme_1")->trigger();
+    EXPECT_EQ(state_.CurrentPageNumber, 2);
+    EXPECT_EQ(page.BodyFontColor(), "#FF0080");
+    window_.Menus().Item("mNewPage")->trigger();
+    ASSERT_EQ(state_.CurrentPageNumber, 4);
+    window_.Menus().Item("mSavePage")->trigger();
+
+    for (const char* file : {"wgcard.html", "Page2.html", "Page3.html", "Page4.html"}) {
+        const QByteArray html = ReadWholeFile(state_.ProjectFolder + "/" + file).text.toUpper();
+        for (const char* attribute :
+             {R"(BACKGROUND="HEART.JPG")", R"(TEXT="#FF0080")", R"(LINK="#FFD1E8")", R"(BGCOLOR="#2B0314")"})
+            EXPECT_TRUE(html.contains(attribute)) << file << " lacks " << attribute;
+    }
 }
 
 TEST(ThemeMenu, EveryThemeHasItsPictureAsIcon) {

@@ -14,6 +14,13 @@ public:
     QByteArray Source() const override { return page; }
     void ShowFrom(const QString& path) override { location = path; }
     void ForgetPages() override { ++pagesForgotten; }
+    void RenamePages(const QList<QPair<QString, QString>>& renames) override {
+        for (const auto& [from, to] : renames)
+            if (location == from) {
+                location = to;
+                break;
+            }
+    }
 
     QString location;
     bool defaultsApplied = false;
