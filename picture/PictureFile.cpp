@@ -41,6 +41,10 @@ bool WriteJpeg(const QImage& picture, const QString& path, int quality) {
     return WritePicture(picture, path, "jpeg", quality);
 }
 
+bool WritePng(const QImage& picture, const QString& path) {
+    return WritePicture(picture, path, "png", -1);
+}
+
 QString SizeInKb(const QString& path) {
     return QString::number(std::max<qint64>(1, FileSize(path) / 1024));
 }

@@ -10,6 +10,7 @@
 #include "FontControls.h"
 #include "NumberedTexts.h"
 #include "TableOps.h"
+#include "PictureSizePanel.h"
 #include "TablePanel.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace {
@@ -153,6 +155,10 @@ void EditingCommands::ConnectMenus() {
     }
     for (const char* item : {"mTableProps", "mTableProps1"})
         on(item, [this] { EditCurrentTable(); });
+    on("mPicSize", [this] {
+        if (pls::page::Element* picture = surface_.SelectedPicture())
+            window_.ToolWindow().PictureSize().EditPictureSize(*picture);
+    });
     on("mViewSource", [this] { window_.ToolWindow().ShowPageSource(); });
     connect(menus.Menu("mEdit"), &QMenu::aboutToShow, this, &EditingCommands::EnableItems);
     // The menu greys what cannot apply while it shows; the keys stay live and do nothing where nothing
@@ -219,7 +225,9 @@ void EditingCommands::AddLink() {
 void EditingCommands::EnableItems() {
     const MainMenus& menus = window_.Menus();
     const int selection = surface_.IfSelection();
-    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    // A picture on the clipboard goes in as a picture file of the project.
+    const bool clipboardText = clipboard && (clipboard->hasImage() || !clipboard->text().isEmpty());
     const bool pastable[] = {surface_.HasCurrentTextRange() && surface_.HasTextClip(), surface_.HasTagClip(),
                              clipboardText};
     const QString tag = surface_.CurrentElementTag();
@@ -237,6 +245,7 @@ void EditingCommands::EnableItems() {
     menus.Enable("mPasteNewest", pastable[0] || pastable[1] || pastable[2]);
     enable({"mAlignPic1", "mAlignPic"}, tag == "IMG");
     enable({"mTableProps1", "mTableProps"}, tag == "TD" || tag == "TABLE");
+    menus.Enable("mPicSize", surface_.SelectedPicture() != nullptr);
 }
 
 // Kept current as the history changes, so that the keys work only when there is something to take back.

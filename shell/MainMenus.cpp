@@ -121,6 +121,7 @@ constexpr Row kPopups[] = {
     {"mAlignPic", "mAlignP_0", "&Left"},
     {"mAlignPic", "mAlignP_1", "&Right"},
     {"mAlignPic", "mAlignP_2", "&Center"},
+    {"mPop", "mPicSize", "Picture &Size..."},
     {"mPop", "mTableProps", "Ta&ble Properties"},
     {"mPop2", "mPasteP2_0", "&Paste Cut/Copied Text"},
     {"mPop2", "mPasteP2_1", "Paste Cut/Copied  &Element"},

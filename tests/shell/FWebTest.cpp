@@ -937,7 +937,7 @@ TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
     ASSERT_TRUE(rightClicks.wait(15000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return menus.Pop()->isVisible(); }, 15000));
     for (const char* item : {"mCutPop", "mCopyPop", "mSelTextP", "mPasteP_0", "mPasteP_1", "mPasteP_2",
-                             "mAlignPic", "mTableProps"})
+                             "mAlignPic", "mTableProps", "mPicSize"})
         EXPECT_FALSE(enabled(item)) << item << " with nothing selected and nothing to paste";
     menus.Pop()->close();
 

@@ -19,6 +19,26 @@ QImage FilledPicture(int width, int height, QColor color) {
     return picture;
 }
 
+QImage NoisePicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            picture.setPixel(x, y, seed >> 8);
+        }
+    }
+    return picture;
+}
+
+QByteArray PictureBytes(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
 QByteArray JpegBytes(const QImage& picture, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

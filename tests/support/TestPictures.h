@@ -10,6 +10,10 @@
 // A picture whose every pixel tells where it is: red 4 x column, green 4 x row.
 QImage PositionPicture(int width, int height);
 QImage FilledPicture(int width, int height, QColor color);
+// A picture of many colours, as a photo is.
+QImage NoisePicture(int width, int height);
+// The picture in a file format Qt writes ("PNG", "BMP", "WEBP" ...).
+QByteArray PictureBytes(const QImage& picture, const char* format);
 QByteArray JpegBytes(const QImage& picture, int quality = 90);
 // The JPEG with an EXIF block that says how to turn it for showing (6: a quarter turn clockwise, as a phone
 // held upright writes it).

@@ -1,0 +1,97 @@
+#include "PictureHandles.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureHandles::PictureHandles(QWidget* parent) : QWidget(parent) {
+    setObjectName("PictureHandles");
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(false);
+    hide();
+}
+
+void PictureHandles::Follow(const std::optional<QRect>& box) {
+    if (Dragging())
+        return;
+    box_ = box && box->width() > 0 && box->height() > 0 ? box : std::nullopt;
+    setGeometry(parentWidget()->rect());
+    MaskToHandles();
+    setVisible(box_.has_value());
+    if (box_)
+        raise();
+    update();
+}
+
+void PictureHandles::MaskToHandles() {
+    if (!box_) {
+        clearMask();
+        return;
+    }
+    QRegion handles;
+    for (int i = 0; i < 8; ++i)
+        handles += HandleSquare(*box_, Handle(i)).adjusted(-2, -2, 2, 2);
+    setMask(handles);
+}
+
+QRect PictureHandles::Shown() const {
+    return handle_ ? DraggedBox(*box_, *handle_, dragged_) : *box_;
+}
+
+void PictureHandles::paintEvent(QPaintEvent*) {
+    if (!box_)
+        return;
+    QPainter painter(this);
+    const QRect shown = Shown();
+    painter.setPen(QPen(QColor(0, 90, 200), 1, Qt::DashLine));
+    painter.drawRect(shown.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(0, 90, 200));
+    for (int i = 0; i < 8; ++i) {
+        const QRect square = HandleSquare(shown, Handle(i));
+        painter.fillRect(square, Qt::white);
+        painter.drawRect(square.adjusted(0, 0, -1, -1));
+    }
+    if (!handle_)
+        return;
+    const QString size = QString("%1 x %2").arg(dragged_.width()).arg(dragged_.height());
+    const QRect label = painter.fontMetrics().boundingRect(size).adjusted(-4, -2, 4, 2);
+    const QRect at = label.translated(shown.bottomRight() + QPoint(8, 8) - label.topLeft());
+    painter.fillRect(at, QColor(255, 255, 225));
+    painter.drawRect(at);
+    painter.setPen(Qt::black);
+    painter.drawText(at, Qt::AlignCenter, size);
+}
+
+void PictureHandles::mousePressEvent(QMouseEvent* event) {
+    if (!box_ || event->button() != Qt::LeftButton)
+        return;
+    handle_ = HandleAt(*box_, event->position().toPoint());
+    if (!handle_)
+        return;
+    pressedAt_ = event->position().toPoint();
+    dragged_ = box_->size();
+    clearMask();
+    update();
+}
+
+void PictureHandles::mouseMoveEvent(QMouseEvent* event) {
+    if (!handle_)
+        return;
+    const Proportions proportions =
+        event->modifiers().testFlag(Qt::ShiftModifier) ? Proportions::Free : Proportions::Kept;
+    dragged_ = DraggedSize(box_->size(), *handle_, event->position().toPoint() - pressedAt_, proportions);
+    update();
+}
+
+void PictureHandles::mouseReleaseEvent(QMouseEvent* event) {
+    if (!handle_ || event->button() != Qt::LeftButton)
+        return;
+    mouseMoveEvent(event);
+    const QSize before = box_->size();
+    // Stands where the page will draw it, until the page reports its place.
+    box_ = Shown();
+    handle_.reset();
+    MaskToHandles();
+    update();
+    if (dragged_ != before)
+        emit resized(dragged_);
+}
