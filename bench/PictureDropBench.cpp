@@ -98,9 +98,11 @@ int main(int argc, char** argv) {
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(photo)});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QElapsedTimer total;
     total.start();
+    QApplication::sendEvent(&surface.View(), &enter);
     QApplication::sendEvent(&surface.View(), &drop);
     if (!QTest::qWaitFor([&] { return tools.isVisible(); }, kTimeout)) {
         std::printf("the picture panel never showed\n");

@@ -917,14 +917,11 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}),
     [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
-TEST_F(FToolsTest, ADroppedHeavyPhotoWaitsInThePanelAndTheNextAfterIt) {
+TEST_F(PictureDropTest, AHeavyPhotoWaitsInThePanelAndTheNextAfterIt) {
     Load(R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT></BODY></HTML>)");
     const QString photo = Picture("Big Photo.jpg", kHeavyJpeg);
     const QString other = Picture("cat.gif", kGif);
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(photo), QUrl::fromLocalFile(other), QUrl::fromLocalFile(dir_.path())});
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&surface_.View(), &drop);
+    Drop({photo, other, dir_.path()}, {5, 5});
     ASSERT_TRUE(QTest::qWaitFor([&] { return tools_.isVisible(); }, kTimeout));
     EXPECT_EQ(tools_.Picture().TSpec(0)->text() + " x " + tools_.Picture().TSpec(1)->text(), "640 x 480");
     EXPECT_FALSE(Body().contains("<IMG")) << "nothing goes in before the panel's OK";
