@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     QElapsedTimer afterOk;
     afterOk.start();
     tools.Picture().bOKPic(0)->click();
+    const double inPage = Seconds(afterOk);
     if (!QTest::qWaitFor([&] { return ViewDraws(surface, 640); }, kTimeout)) {
         std::printf("the view never drew the photo 640 pixels wide\n");
         return 1;
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     std::printf("12-megapixel photo dropped onto the page (4000 x 3000 JPEG, %.1f MB), one run:\n",
                 double(FileSize(photo)) / 1e6);
     std::printf("  drop until the panel shows it fitted:  %.3f s\n", toPanel);
+    std::printf("  OK until the page holds it:            %.3f s\n", inPage);
     std::printf("  OK until the view draws it 640 wide:   %.3f s\n", shown);
     std::printf("  drop until shown fitted in the page:   %.3f s   limit %.1f s   %s\n", all, kLimitSeconds,
                 all < kLimitSeconds ? "within" : "OVER");

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 PictureHandles::PictureHandles(QWidget* parent) : QWidget(parent) {
     setObjectName("PictureHandles");
@@ -54,7 +55,10 @@ void PictureHandles::paintEvent(QPaintEvent*) {
         return;
     const QString size = QString("%1 x %2").arg(dragged_.width()).arg(dragged_.height());
     const QRect label = painter.fontMetrics().boundingRect(size).adjusted(-4, -2, 4, 2);
-    const QRect at = label.translated(shown.bottomRight() + QPoint(8, 8) - label.topLeft());
+    // Beside the pointer and inside the view, wherever the picture's far corner is.
+    QRect at = label.translated(pointer_ + QPoint(16, 16) - label.topLeft());
+    at.moveTo(std::clamp(at.left(), 0, std::max(0, width() - at.width())),
+              std::clamp(at.top(), 0, std::max(0, height() - at.height())));
     painter.fillRect(at, QColor(255, 255, 225));
     painter.drawRect(at);
     painter.setPen(Qt::black);
@@ -68,6 +72,7 @@ void PictureHandles::mousePressEvent(QMouseEvent* event) {
     if (!handle_)
         return;
     pressedAt_ = event->position().toPoint();
+    pointer_ = pressedAt_;
     dragged_ = box_->size();
     clearMask();
     update();
@@ -78,7 +83,8 @@ void PictureHandles::mouseMoveEvent(QMouseEvent* event) {
         return;
     const Proportions proportions =
         event->modifiers().testFlag(Qt::ShiftModifier) ? Proportions::Free : Proportions::Kept;
-    dragged_ = DraggedSize(box_->size(), *handle_, event->position().toPoint() - pressedAt_, proportions);
+    pointer_ = event->position().toPoint();
+    dragged_ = DraggedSize(box_->size(), *handle_, pointer_ - pressedAt_, proportions);
     update();
 }
 

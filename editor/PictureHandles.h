@@ -36,5 +36,6 @@ private:
     std::optional<QRect> box_;
     std::optional<Handle> handle_; // the handle being dragged
     QPoint pressedAt_;
+    QPoint pointer_;
     QSize dragged_;
 };

@@ -161,12 +161,14 @@ void EditingCommands::ConnectMenus() {
     });
     on("mViewSource", [this] { window_.ToolWindow().ShowPageSource(); });
     connect(menus.Menu("mEdit"), &QMenu::aboutToShow, this, &EditingCommands::EnableItems);
-    // The menu greys what cannot apply while it shows; the keys stay live and do nothing where nothing
-    // applies, so a key never depends on when the menu was last opened.
-    connect(menus.Menu("mEdit"), &QMenu::aboutToHide, this, [&menus] {
-        for (const char* name : {"mCut", "mCopy", "mPasteNewest", "mSelText"})
-            menus.Enable(name, true);
-    });
+    // A menu greys what cannot apply while it shows; the keys stay live and do nothing where nothing
+    // applies, so a key never depends on when a menu was last opened, the right-click menu's included.
+    for (QMenu* menu : {menus.Menu("mEdit"), menus.Pop()}) {
+        connect(menu, &QMenu::aboutToHide, this, [&menus] {
+            for (const char* name : {"mCut", "mCopy", "mPasteNewest", "mSelText"})
+                menus.Enable(name, true);
+        });
+    }
 }
 
 void EditingCommands::ConnectWorkWindow() {

@@ -940,6 +940,8 @@ TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
                              "mAlignPic", "mTableProps", "mPicSize"})
         EXPECT_FALSE(enabled(item)) << item << " with nothing selected and nothing to paste";
     menus.Pop()->close();
+    for (const char* item : {"mPasteNewest", "mCut", "mCopy"})
+        EXPECT_TRUE(enabled(item)) << item << ": its key stays live once the right-click menu is gone";
 
     page.View().Select({{0, 1, 0, 0}, 0}, {{0, 1, 0, 0}, 4});
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Dear"; }, 15000));

@@ -241,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"portrait.jpg"},
                    "20 x 40",
                    "20x40"},
-        // 4000 x 3000 as stored, upright 3000 x 4000: shown no wider than 640, its file as it was.
+        // 4000 x 3000 as stored, upright 3000 x 4000: shown no wider than 640, its file as it was. The view
+        // draws it from an upright copy of screen size, which it decodes in a fraction of the time.
         InsertCase{"PhonePortraitFitted",
                    "phone.jpg",
                    WithExifOrientation(JpegBytes(PositionPicture(4000, 3000)), 6),
@@ -249,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(<IMG SRC="phone.jpg" WIDTH="640" HEIGHT="853">)",
                    {"phone.jpg"},
                    "640 x 853",
-                   "3000x4000"},
+                   "1200x1600"},
         InsertCase{"BmpPreviewedAndConverted",
                    "Birthday card.bmp",
                    PictureBytes(FilledPicture(30, 20, Qt::red), "BMP"),
