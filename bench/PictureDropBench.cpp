@@ -10,6 +10,7 @@
 #include "PicturePanel.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
+#include "TestPictures.h"
 #include "WBUC.h"
 #include "fBitmap.h"
 
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,21 +32,6 @@ namespace {
 
 constexpr int kTimeout = 30000;
 constexpr double kLimitSeconds = 1.0;
-
-// A photo-like picture: smooth colour fields with grain, which JPEG does not compress to nothing.
-QImage Photo(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random{7};
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int grain = int(random.bounded(32));
-            line[x] = qRgb((x * 255 / width + grain) & 255, (y * 255 / height + grain) & 255,
-                           ((x + y) * 127 / (width + height) + grain) & 255);
-        }
-    }
-    return image;
-}
 
 // Whether the view draws the page's first picture, decoded, at that width.
 bool ViewDraws(WBUC& surface, int width) {
@@ -72,7 +57,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString photo = dir.filePath("phone photo.jpg");
-    if (!Photo(4000, 3000).save(photo, "JPEG", 92)) {
+    if (!PhotoPicture(4000, 3000).save(photo, "JPEG", 92)) {
         std::printf("could not write the photo\n");
         return 1;
     }

@@ -27,5 +27,5 @@ std::optional<QSize> ShownSize(const QString& path) {
         return std::nullopt;
     // Orientations 5 to 8 stand the picture on its side.
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed()
-                                                                                      : stored;
+                                                                                     : stored;
 }

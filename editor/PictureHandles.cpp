@@ -7,7 +7,6 @@
 PictureHandles::PictureHandles(QWidget* parent) : QWidget(parent) {
     setObjectName("PictureHandles");
     setAttribute(Qt::WA_NoSystemBackground);
-    setMouseTracking(false);
     hide();
 }
 

@@ -9,8 +9,8 @@
 // its width and height are those a browser shows. A null image when the file is missing or no picture.
 QImage DecodePicture(const QString& path);
 
-// Writes the picture as a BMP, JPEG (quality 5 to 100) or PNG file that holds either the whole picture or, when
-// the write fails, whatever was there before. False on failure.
+// Writes the picture as a BMP, JPEG (quality 5 to 100) or PNG file that holds either the whole picture or,
+// when the write fails, whatever was there before. False on failure.
 bool WriteBmp(const QImage& picture, const QString& path);
 bool WriteJpeg(const QImage& picture, const QString& path, int quality);
 bool WritePng(const QImage& picture, const QString& path);

@@ -19,12 +19,9 @@ struct Panel {
     int widthTwips;
     int heightTwips;
 };
-constexpr Panel kPanels[] = {{"View Image", 5355, 2835},
-                             {"Page Source", 9330, 7065},
-                             {"Page Properties", 6525, 4845},
-                             {"Tables", 6525, 4845},
-                             {"Tables", 6525, 4845},
-                             {"Picture Size", 4500, 2100}};
+constexpr Panel kPanels[] = {{"View Image", 5355, 2835},      {"Page Source", 9330, 7065},
+                             {"Page Properties", 6525, 4845}, {"Tables", 6525, 4845},
+                             {"Tables", 6525, 4845},          {"Picture Size", 4500, 2100}};
 // The window's bottom edge stays this far above the main window's.
 constexpr int kAboveBottom = 60 / kTwipsPerPixel;
 
@@ -54,7 +51,8 @@ void FTools::ShowToolPanel(int mode, const QString& text) {
         HideTools();
     if (mode >= 0 && mode <= 5) {
         setWindowTitle(kPanels[mode].caption);
-        QWidget* frames[] = {picturePanel_, sourcePanel_, propertiesPanel_, tablePanel_, tablePanel_, sizePanel_};
+        QWidget* frames[] = {picturePanel_, sourcePanel_, propertiesPanel_,
+                             tablePanel_,   tablePanel_,  sizePanel_};
         QWidget* frame = frames[mode];
         // The desktop's faces may be wider than the designed size allows: no caption is ever cut off.
         setFixedSize(PanelSize(mode).expandedTo(frame->minimumSizeHint()));

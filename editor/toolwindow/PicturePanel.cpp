@@ -96,9 +96,10 @@ void PicturePanel::AddNextWaiting() {
 void PicturePanel::AddPastedPicture(const QImage& picture) {
     const QString path = SavePastedPicture(context_.state.ProjectFolder, picture);
     if (path.isEmpty()) {
-        context_.dialogs.MessageBox("The picture on the clipboard could not be saved into the project folder. "
-                                    "Nothing was added.",
-                                    MessageButtons::Ok, MessageIcon::Warning);
+        context_.dialogs.MessageBox(
+            "The picture on the clipboard could not be saved into the project folder. "
+            "Nothing was added.",
+            MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     AddPicture(path, Placement::ByElement, Asking::UnlessPng);

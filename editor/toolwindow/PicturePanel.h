@@ -13,8 +13,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The panel that asks whether to add a previewed picture to the page, with its width and height. Every picture
-// goes in fitted (see PictureFit): no wider than the setting, its height in proportion.
+// The panel that asks whether to add a previewed picture to the page, with its width and height. Every
+// picture goes in fitted (see PictureFit): no wider than the setting, its height in proportion.
 class PicturePanel : public QGroupBox {
     Q_OBJECT
 

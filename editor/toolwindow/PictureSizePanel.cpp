@@ -32,8 +32,8 @@ int SizeAttribute(const pls::page::Element& picture, const char* name) {
 } // namespace
 
 PictureSizePanel::PictureSizePanel(QWidget* parent, ToolContext context)
-    : QGroupBox("  Picture size  ", parent), context_(context), ckKeep_(new QCheckBox("Keep proportions", this)),
-      bOriginal_(new QPushButton("Original size", this)) {
+    : QGroupBox("  Picture size  ", parent), context_(context),
+      ckKeep_(new QCheckBox("Keep proportions", this)), bOriginal_(new QPushButton("Original size", this)) {
     setObjectName("FrPicSize");
     auto* layout = new QGridLayout(this);
     const char* captions[] = {"Width (pixels):", "Height (pixels):"};
@@ -66,8 +66,8 @@ PictureSizePanel::PictureSizePanel(QWidget* parent, ToolContext context)
 
 void PictureSizePanel::EditPictureSize(pls::page::Element& picture) {
     picture_.reset(&picture);
-    const QString file =
-        context_.state.ProjectFolder + "/" + PictureNameOf(QString::fromStdString(picture.attributeOrEmpty("src")));
+    const QString file = context_.state.ProjectFolder + "/" +
+                         PictureNameOf(QString::fromStdString(picture.attributeOrEmpty("src")));
     original_ = ShownSize(file).value_or(QSize());
     const QSize given(SizeAttribute(picture, "width"), SizeAttribute(picture, "height"));
     const QSize shown = given.width() > 0 && given.height() > 0 ? given : original_;
@@ -100,8 +100,9 @@ void PictureSizePanel::OnOKSize(int index) {
     }
     const std::optional<QSize> size = Typed();
     if (!size) {
-        context_.dialogs.MessageBox("The width and the height are whole numbers of pixels, such as 320 and 240.",
-                                    MessageButtons::Ok, MessageIcon::Information);
+        context_.dialogs.MessageBox(
+            "The width and the height are whole numbers of pixels, such as 320 and 240.", MessageButtons::Ok,
+            MessageIcon::Information);
         return;
     }
     context_.tools.HideTools();

@@ -15,9 +15,9 @@ namespace {
 // The longest side a photo shows with in the view: more than any screen shows of it, a page included.
 constexpr int kViewLongSide = 1600;
 
-// A JPEG photo far larger than a screen is shown from a copy of screen size, upright: the browser engine takes
-// seconds to decode and draw twelve megapixels for a picture the page shows 640 pixels wide. Only the view
-// sees the copy; the page and its file keep the picture as it is. None for any other picture.
+// A JPEG photo far larger than a screen is shown from a copy of screen size, upright: the browser engine
+// takes seconds to decode and draw twelve megapixels for a picture the page shows 640 pixels wide. Only the
+// view sees the copy; the page and its file keep the picture as it is. None for any other picture.
 std::optional<QByteArray> ViewCopy(const QString& path) {
     QImageReader reader(path);
     const QSize stored = reader.size();

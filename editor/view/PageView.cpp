@@ -4,11 +4,11 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QDropEvent>
+#include <QFile>
 #include <QInputMethodEvent>
-#include <QMimeData>
 #include <QInputMethodQueryEvent>
+#include <QMimeData>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>

@@ -38,7 +38,8 @@ public:
     PageBridge& Bridge() { return *bridge_; }
 
 signals:
-    // Files dragged from the file manager were dropped on the page at a point, in pixels relative to the view.
+    // Files dragged from the file manager were dropped on the page at a point, in pixels relative to the
+    // view.
     void filesDropped(const QStringList& paths, const QPoint& position);
 
 protected:

@@ -101,12 +101,12 @@ TEST_P(ConvertedPictureTest, ArrivesAsAPictureEveryBrowserShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editor, ConvertedPictureTest,
-    testing::Values(ConvertCase{"BmpDrawingBecomesPng", "Birthday card.bmp", FilledPicture(30, 20, Qt::red), "BMP",
-                                "Birthday_card.png", "png"},
-                    ConvertCase{"BmpPhotoBecomesJpeg", "beach.BMP", NoisePicture(300, 200), "BMP", "beach.jpg",
-                                "jpeg"},
-                    ConvertCase{"WebpDrawingBecomesPng", "sticker.webp", FilledPicture(40, 40, Qt::blue), "WEBP",
-                                "sticker.png", "png"},
+    testing::Values(ConvertCase{"BmpDrawingBecomesPng", "Birthday card.bmp", FilledPicture(30, 20, Qt::red),
+                                "BMP", "Birthday_card.png", "png"},
+                    ConvertCase{"BmpPhotoBecomesJpeg", "beach.BMP", NoisePicture(300, 200), "BMP",
+                                "beach.jpg", "jpeg"},
+                    ConvertCase{"WebpDrawingBecomesPng", "sticker.webp", FilledPicture(40, 40, Qt::blue),
+                                "WEBP", "sticker.png", "png"},
                     ConvertCase{"WebpPhotoBecomesJpeg", "Straße 写真.webp", NoisePicture(320, 240), "WEBP",
                                 "Straße_写真.jpg", "jpeg"}),
     [](const auto& info) { return std::string(info.param.name); });

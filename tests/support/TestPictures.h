@@ -12,6 +12,8 @@ QImage PositionPicture(int width, int height);
 QImage FilledPicture(int width, int height, QColor color);
 // A picture of many colours, as a photo is.
 QImage NoisePicture(int width, int height);
+// A photo-like picture: smooth colour fields with grain, which JPEG does not compress to nothing.
+QImage PhotoPicture(int width, int height);
 // The picture in a file format Qt writes ("PNG", "BMP", "WEBP" ...).
 QByteArray PictureBytes(const QImage& picture, const char* format);
 QByteArray JpegBytes(const QImage& picture, int quality = 90);

@@ -22,20 +22,20 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
-#include <QDropEvent>
-#include <QImageReader>
-#include <QMimeData>
-#include <QRegularExpression>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -900,22 +900,22 @@ TEST_P(PictureDropTest, TwoFilesGoInAtTheDropPoint) {
     ASSERT_TRUE(surface_.CanUndo());
 }
 
-const QString kTwoPictures = R"re(<IMG SRC="a_rose.png" WIDTH="16" HEIGHT="12"><IMG SRC="cat.gif" WIDTH="2" HEIGHT="2">)re";
+const QString kTwoPictures =
+    R"re(<IMG SRC="a_rose.png" WIDTH="16" HEIGHT="12"><IMG SRC="cat.gif" WIDTH="2" HEIGHT="2">)re";
 
 INSTANTIATE_TEST_SUITE_P(
     Editor, PictureDropTest,
     testing::Values(
-        DropCase{"IntoATextBlock",
-                 R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT>PS</FONT></BODY></HTML>)",
-                 "font",
-                 R"re(<FONT SIZE="7">([^<]+))re" + kTwoPictures + R"re(([^<]+)</FONT><BR><FONT>PS</FONT>)re",
-                 "Dear Ann"},
+        DropCase{
+            "IntoATextBlock",
+            R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT>PS</FONT></BODY></HTML>)",
+            "font",
+            R"re(<FONT SIZE="7">([^<]+))re" + kTwoPictures + R"re(([^<]+)</FONT><BR><FONT>PS</FONT>)re",
+            "Dear Ann"},
         DropCase{"IntoATableCell",
                  R"(<HTML><BODY style="margin:0"><FONT>Dear Ann</FONT>)"
                  R"(<TABLE BORDER=1><TR><TD WIDTH=200 HEIGHT=120></TD><TD>x</TD></TR></TABLE></BODY></HTML>)",
-                 "td",
-                 R"re(<TD WIDTH="200" HEIGHT="120">)re" + kTwoPictures + R"re(</TD><TD>x</TD>)re",
-                 ""}),
+                 "td", R"re(<TD WIDTH="200" HEIGHT="120">)re" + kTwoPictures + R"re(</TD><TD>x</TD>)re", ""}),
     [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PictureDropTest, AHeavyPhotoWaitsInThePanelAndTheNextAfterIt) {
@@ -941,7 +941,8 @@ TEST_F(FToolsTest, APictureOnTheClipboardIsPastedAsAFileOfTheProject) {
     Load(kPage);
     QGuiApplication::clipboard()->setImage(FilledPicture(900, 450, Qt::yellow));
     surface_.PasteNewest();
-    EXPECT_TRUE(Body().contains(R"(<IMG SRC="Pasted1.png" WIDTH="640" HEIGHT="320">)")) << Body().toStdString();
+    EXPECT_TRUE(Body().contains(R"(<IMG SRC="Pasted1.png" WIDTH="640" HEIGHT="320">)"))
+        << Body().toStdString();
     EXPECT_EQ(QImageReader(state_.ProjectFolder + "/Pasted1.png").size(), QSize(900, 450));
     EXPECT_EQ(ViewSoon("String(document.images[0].naturalWidth)", "900"), "900");
 
@@ -954,7 +955,8 @@ TEST_F(FToolsTest, APictureOnTheClipboardIsPastedAsAFileOfTheProject) {
 }
 
 TEST_F(FToolsTest, PictureSizeKeepsProportionsAndKnowsTheOriginal) {
-    WritePictureFile(state_.ProjectFolder + "/rose.png", PictureBytes(FilledPicture(400, 300, Qt::red), "PNG"));
+    WritePictureFile(state_.ProjectFolder + "/rose.png",
+                     PictureBytes(FilledPicture(400, 300, Qt::red), "PNG"));
     Load(R"(<HTML><BODY><IMG SRC="rose.png" WIDTH="200" HEIGHT="150"></BODY></HTML>)");
     pls::page::Element* picture = nullptr;
     for (pls::page::Element* element : surface_.WBDocument()->allElements())
