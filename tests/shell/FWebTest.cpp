@@ -743,7 +743,7 @@ TEST_F(FWebTest, ACardWithATableMadeByMouseAndKeyboardIsSavedAsMade) {
         << saved.toStdString();
     EXPECT_TRUE(
         saved.contains(QRegularExpression(R"(<TD ALIGN="Center" VALIGN="Top"><FONT [^>]*>(&nbsp;)?love)"
-                                          R"((&nbsp;)?</FONT><IMG SRC="rose.png"></TD>)")))
+                                          R"((&nbsp;)?</FONT><IMG SRC="rose.png" WIDTH="16" HEIGHT="12"></TD>)")))
         << saved.toStdString();
     EXPECT_TRUE(FileExists(state_.WorkFolder + "/rose.png"));
     const QRect shown = ViewRect(page, "table");
