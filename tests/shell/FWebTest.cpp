@@ -741,9 +741,9 @@ TEST_F(FWebTest, ACardWithATableMadeByMouseAndKeyboardIsSavedAsMade) {
         << saved.toStdString();
     EXPECT_TRUE(saved.contains(R"(<TABLE ALIGN="Left" WIDTH="360" HEIGHT="120" BORDER="1")"))
         << saved.toStdString();
-    EXPECT_TRUE(
-        saved.contains(QRegularExpression(R"(<TD ALIGN="Center" VALIGN="Top"><FONT [^>]*>(&nbsp;)?love)"
-                                          R"((&nbsp;)?</FONT><IMG SRC="rose.png" WIDTH="16" HEIGHT="12"></TD>)")))
+    EXPECT_TRUE(saved.contains(
+        QRegularExpression(R"(<TD ALIGN="Center" VALIGN="Top"><FONT [^>]*>(&nbsp;)?love)"
+                           R"((&nbsp;)?</FONT><IMG SRC="rose.png" WIDTH="16" HEIGHT="12"></TD>)")))
         << saved.toStdString();
     EXPECT_TRUE(FileExists(state_.WorkFolder + "/rose.png"));
     const QRect shown = ViewRect(page, "table");
