@@ -6,13 +6,13 @@
 #include "ModPics.h"
 #include "PictureFile.h"
 #include "ScriptedDialogs.h"
+#include "TestPictures.h"
 #include "fBitmap.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -21,21 +21,6 @@
 namespace {
 
 constexpr int kRuns = 3;
-
-// A photo-like picture: smooth colour fields with grain, which JPEG does not compress to nothing.
-QImage Photo(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    QRandomGenerator random{7};
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int grain = int(random.bounded(32));
-            line[x] = qRgb((x * 255 / width + grain) & 255, (y * 255 / height + grain) & 255,
-                           ((x + y) * 127 / (width + height) + grain) & 255);
-        }
-    }
-    return image;
-}
 
 // The best of the runs, in seconds; none when a run failed.
 std::optional<double> Best(const std::function<bool()>& run) {
@@ -57,7 +42,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString photo = dir.filePath("photo.jpg");
-    if (!Photo(4000, 3000).save(photo, "JPEG", 92)) {
+    if (!PhotoPicture(4000, 3000).save(photo, "JPEG", 92)) {
         std::printf("could not write the photo\n");
         return 1;
     }

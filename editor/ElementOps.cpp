@@ -209,6 +209,16 @@ void InsertElementHTML(EditState& state, const std::string& html) {
     }
 }
 
+void InsertAtCaret(EditState& state, const std::string& html) {
+    TextRange* range = state.currentTextRange.get();
+    if (!range || !state.document) {
+        InsertElementHTML(state, html);
+        return;
+    }
+    range->collapse(CollapseTo::End);
+    range->pasteHtml(html);
+}
+
 void MoveElementOneSpace(EditState& state, int mode) {
     Element* current = state.currentElement.get();
     if (!state.document || !current)

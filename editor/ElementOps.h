@@ -15,6 +15,8 @@ class Element;
 enum class Selected { Nothing = 0, Text = 1, Element = 2 };
 enum class PasteFrom { TextClip = 0, TagClip = 1, SystemClipboard = 2 };
 enum class Nudge { Left = 0, Up = 1, Right = 2, Down = 3 };
+// Where new content goes: by the current element, or at the caret (a picture dropped into text).
+enum class Placement { ByElement, AtCaret };
 enum class MoveResult { Moved = 0, NothingSelected = 1, NotBlockOrPicture = 2, NoPartner = 3 };
 
 Selected IfSelection(const EditState& state);
@@ -37,6 +39,9 @@ void AddNewElement(EditState& state, const std::string& html);
 // New content goes where the current element says: after a text block or picture, at the end of a cell, into
 // a table's first cell (the table itself when it has none), anywhere else at the end of the body.
 void InsertElementHTML(EditState& state, const std::string& html);
+// Where a dropped picture goes: at the caret that the drop point gave when there is one, after what went
+// there before; else where the current element says (see InsertElementHTML).
+void InsertAtCaret(EditState& state, const std::string& html);
 void MoveElementOneSpace(EditState& state, int mode);
 // direction 1 forward, -1 back.
 MoveResult MoveElementOneElement(EditState& state, int direction);

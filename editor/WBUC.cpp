@@ -12,6 +12,8 @@
 #include "PageBody.h"
 #include "PageReplacement.h"
 #include "PageView.h"
+#include "PictureFit.h"
+#include "PictureHandles.h"
 #include "QtText.h"
 #include "Selection.h"
 #include "SelectionFormat.h"
@@ -37,7 +39,8 @@ const QString kOwnClipboardFormat = QStringLiteral("application/x-pageloft-studi
 } // namespace
 
 WBUC::WBUC(SettingsStore& settings, QWidget* parent)
-    : QWidget(parent), view_(new PageView(this)), binding_(std::make_unique<ViewBinding>(*view_)),
+    : QWidget(parent), settings_(settings), view_(new PageView(this)),
+      binding_(std::make_unique<ViewBinding>(*view_)), handles_(new PictureHandles(this)),
       mouse_(edit_, *binding_) {
     setObjectName("jWB");
     InitSurface(settings);
@@ -58,6 +61,12 @@ WBUC::WBUC(SettingsStore& settings, QWidget* parent)
     });
     connect(&bridge, &PageBridge::keyPressed, this, &WBUC::OnKeyPressed);
     connect(&bridge, &PageBridge::textCommitted, this, &WBUC::OnTextCommitted);
+    connect(&bridge, &PageBridge::pictureBoxReported, handles_, &PictureHandles::Follow);
+    connect(handles_, &PictureHandles::resized, this, [this](const QSize& size) {
+        if (Element* picture = SelectedPicture())
+            SetPictureSize(*picture, size);
+    });
+    connect(view_, &PageView::filesDropped, this, &WBUC::OnFilesDropped);
     connect(&bridge, &PageBridge::selectionReported, this,
             [this](const ViewPoint& anchor, const ViewPoint& focus) {
                 binding_->TakeSelection({anchor, focus});
@@ -91,6 +100,7 @@ void WBUC::Navo(const QString& path, ApplyDefaults applyDefaults) {
     docLoaded_ = false;
     applyDefaultsOnLoad_ = applyDefaults == ApplyDefaults::Yes;
     ClearSelectionState();
+    handles_->Follow(std::nullopt);
     edit_.document = nullptr;
     SwitchDocument(path, ReadWholeFile(path).text);
     location_ = path;
@@ -282,14 +292,52 @@ void WBUC::OnClicked(const PointerReport& report) {
     const MouseSelection::Click click = mouse_.OnClick(report);
     if (click.height > 0)
         caretHeight_ = click.height;
+    FollowPicture();
     emit Click(click.tag, report.position.x(), report.position.y(), click.left, click.top);
 }
 
 void WBUC::OnDoubleClicked(const PointerReport& report) {
     if (!binding_->Ready() || !DocLoaded())
         return;
-    if (const std::optional<QString> tag = mouse_.OnDoubleClick(report))
+    const std::optional<QString> tag = mouse_.OnDoubleClick(report);
+    FollowPicture();
+    if (tag)
         emit DoubleClick(*tag);
+}
+
+void WBUC::FollowPicture() {
+    Element* picture = SelectedPicture();
+    binding_->Watch(picture);
+    if (!picture)
+        handles_->Follow(std::nullopt);
+}
+
+Element* WBUC::SelectedPicture() const {
+    for (Element* element : {SelectedElement(), CurrentElement()}) {
+        if (element && element->hasTag("IMG"))
+            return element;
+    }
+    return nullptr;
+}
+
+void WBUC::SetPictureSize(Element& picture, const QSize& size) {
+    const StepScope step(history_);
+    picture.setAttribute("width", std::to_string(size.width()));
+    picture.setAttribute("height", std::to_string(size.height()));
+}
+
+void WBUC::OnFilesDropped(const QStringList& paths, const QPoint& position) {
+    if (!binding_->Ready() || !DocLoaded())
+        return;
+    binding_->AskPoint(position, [this, paths](const std::optional<PointerReport>& report) {
+        if (!report || !DocLoaded())
+            return;
+        typing_.Break();
+        ClearSelectionState();
+        mouse_.OnClick(*report);
+        FollowPicture();
+        emit PicturesDropped(paths);
+    });
 }
 
 void WBUC::OnKeyPressed(const KeyReport& key) {
@@ -490,6 +538,7 @@ void WBUC::PutBack(const std::optional<EditMarks>& marks) {
         return;
     PutMarks(edit_, *marks);
     ReadPageDefaults();
+    FollowPicture();
     binding_->ShowSelection();
     ReportCaretMoved();
 }
@@ -613,7 +662,17 @@ void WBUC::Publish(bool taken) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+bool WBUC::PastedPicture() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!DocLoaded() || !data || !data->hasImage() || data->hasText())
+        return false;
+    emit PicturePasted(qvariant_cast<QImage>(data->imageData()));
+    return true;
+}
+
 void WBUC::PasteNewest() {
+    if (PastedPicture())
+        return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     // Another program's copy replaced the page's own marked one: that is the newer.
     const bool system = data && data->hasText() && !data->hasFormat(kOwnClipboardFormat);
@@ -624,6 +683,8 @@ void WBUC::PasteNewest() {
 }
 
 void WBUC::Paste(int mode) {
+    if (mode == int(PasteFrom::SystemClipboard) && PastedPicture())
+        return;
     const QString clipboard =
         mode == int(PasteFrom::SystemClipboard) ? QGuiApplication::clipboard()->text() : QString();
     Edited([&] { ::Paste(edit_, mode, ToStdString(clipboard)); });
@@ -646,6 +707,19 @@ void WBUC::AddNewElement(const QString& html) {
 
 void WBUC::InsertElementHTML(const QString& html) {
     Edited([&] { ::InsertElementHTML(edit_, ToStdString(html)); });
+}
+
+void WBUC::InsertPicture(const QString& html, Placement placement) {
+    Edited([&] {
+        if (placement == Placement::AtCaret)
+            ::InsertAtCaret(edit_, ToStdString(html));
+        else
+            ::InsertElementHTML(edit_, ToStdString(html));
+    });
+}
+
+int WBUC::PictureFitWidth() const {
+    return FitWidth(settings_);
 }
 
 void WBUC::MoveElementOneSpace(int mode) {

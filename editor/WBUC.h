@@ -6,6 +6,7 @@
 #include "PageSurface.h"
 #include "TypingRun.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,11 +16,13 @@
 #include <optional>
 
 class PageView;
+class PictureHandles;
 class SettingsStore;
 class ViewBinding;
 struct KeyReport;
 struct PointerReport;
 enum class Extend;
+enum class Placement;
 struct TableSettings;
 struct TableShape;
 struct BodyFont;
@@ -135,6 +138,15 @@ public:
     void AddNewElement(const QString& html);
     // New content where the current element says (see ElementOps).
     void InsertElementHTML(const QString& html);
+    // A picture's IMG element, placed where the current element says or at the caret.
+    void InsertPicture(const QString& html, Placement placement);
+    // The widest a new picture shows, in pixels (a setting).
+    int PictureFitWidth() const;
+    // The picture that is clicked or selected, whose handles show; null when there is none.
+    pls::page::Element* SelectedPicture() const;
+    // Gives the picture the size as its WIDTH and HEIGHT, as one step.
+    void SetPictureSize(pls::page::Element& picture, const QSize& size);
+    PictureHandles& Handles() const { return *handles_; }
     void MoveElementOneSpace(int mode);
     // 0 moved, 1 nothing selected, 2 not a text block or picture, 3 nothing to swap with within 10 elements.
     int MoveElementOneElement(int direction);
@@ -180,6 +192,10 @@ signals:
     void CaretMoved(int left, int top);
     // What can be undone or redone changed.
     void HistoryChanged();
+    // Files were dropped on the page; the current element and text range stand where they were dropped.
+    void PicturesDropped(const QStringList& paths);
+    // A paste found a picture on the clipboard, and no text.
+    void PicturePasted(const QImage& picture);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -212,6 +228,11 @@ private:
     void OnKeyPressed(const KeyReport& key);
     // Types a key (Backspace and Delete too) as a step of a typing run and raises KeyPress.
     void Type(const KeyReport& key, KeyKind kind);
+    void OnFilesDropped(const QStringList& paths, const QPoint& position);
+    // Shows the handles on the picture that is clicked or selected, or none.
+    void FollowPicture();
+    // Emits PicturePasted and is true when the clipboard holds a picture and no text.
+    bool PastedPicture();
     // Moves the current text range by a caret key, as a click there would, and moves the caret mark; with
     // Shift, the text selection follows.
     void MoveCaret(pls::page::CaretStep step, Extend extend);
@@ -229,8 +250,10 @@ private:
     // Runs an editing operation and shows its result, selection included, in the view.
     template <typename Operation> auto Edited(Operation operation);
 
+    SettingsStore& settings_;
     PageView* view_;
     std::unique_ptr<ViewBinding> binding_;
+    PictureHandles* handles_;
     PageHistories pages_;
     std::unique_ptr<pls::page::Document> document_;
     pls::page::EditHistory* history_ = nullptr;

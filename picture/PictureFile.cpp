@@ -18,7 +18,7 @@ bool WritePicture(const QImage& picture, const QString& path, const char* format
         return false;
     QImageWriter writer(&file, format);
     writer.setQuality(quality);
-    if (!writer.write(OnWhite(picture))) {
+    if (!writer.write(qstrcmp(format, "png") == 0 ? picture : OnWhite(picture))) {
         file.cancelWriting();
         return false;
     }
@@ -50,6 +50,10 @@ bool WriteBmp(const QImage& picture, const QString& path) {
 
 bool WriteJpeg(const QImage& picture, const QString& path, int quality) {
     return WritePicture(picture, path, "jpeg", quality);
+}
+
+bool WritePng(const QImage& picture, const QString& path) {
+    return WritePicture(picture, path, "png", -1);
 }
 
 QString SizeInKb(const QString& path) {

@@ -13,10 +13,12 @@ QImage DecodePicture(const QString& path);
 // transparency, and without this it turns black. A picture without transparency comes back as it is.
 QImage OnWhite(const QImage& picture);
 
-// Writes the picture as a BMP or JPEG (quality 5 to 100) file that holds either the whole picture or, when
-// the write fails, whatever was there before; transparent parts become white. False on failure.
+// Writes the picture as a BMP, JPEG (quality 5 to 100) or PNG file that holds either the whole picture or,
+// when the write fails, whatever was there before; in a BMP or JPEG, transparent parts become white. False on
+// failure.
 bool WriteBmp(const QImage& picture, const QString& path);
 bool WriteJpeg(const QImage& picture, const QString& path, int quality);
+bool WritePng(const QImage& picture, const QString& path);
 
 // A file's size as the user is shown it: whole KB, remainder dropped, at least 1.
 QString SizeInKb(const QString& path);

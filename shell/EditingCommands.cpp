@@ -9,6 +9,7 @@
 #include "FWeb.h"
 #include "FontControls.h"
 #include "NumberedTexts.h"
+#include "PictureSizePanel.h"
 #include "TableCommands.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace {
@@ -151,14 +153,20 @@ void EditingCommands::ConnectMenus() {
             });
         }
     }
+    on("mPicSize", [this] {
+        if (pls::page::Element* picture = surface_.SelectedPicture())
+            window_.ToolWindow().PictureSize().EditPictureSize(*picture);
+    });
     on("mViewSource", [this] { window_.ToolWindow().ShowPageSource(); });
     connect(menus.Menu("mEdit"), &QMenu::aboutToShow, this, &EditingCommands::EnableItems);
-    // The menu greys what cannot apply while it shows; the keys stay live and do nothing where nothing
-    // applies, so a key never depends on when the menu was last opened.
-    connect(menus.Menu("mEdit"), &QMenu::aboutToHide, this, [&menus] {
-        for (const char* name : {"mCut", "mCopy", "mPasteNewest", "mSelText"})
-            menus.Enable(name, true);
-    });
+    // A menu greys what cannot apply while it shows; the keys stay live and do nothing where nothing
+    // applies, so a key never depends on when a menu was last opened, the right-click menu's included.
+    for (QMenu* menu : {menus.Menu("mEdit"), menus.Pop()}) {
+        connect(menu, &QMenu::aboutToHide, this, [&menus] {
+            for (const char* name : {"mCut", "mCopy", "mPasteNewest", "mSelText"})
+                menus.Enable(name, true);
+        });
+    }
 }
 
 void EditingCommands::ConnectWorkWindow() {
@@ -210,7 +218,9 @@ void EditingCommands::AddLink() {
 void EditingCommands::EnableItems() {
     const MainMenus& menus = window_.Menus();
     const int selection = surface_.IfSelection();
-    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    // A picture on the clipboard goes in as a picture file of the project.
+    const bool clipboardText = clipboard && (clipboard->hasImage() || !clipboard->text().isEmpty());
     const bool pastable[] = {surface_.HasCurrentTextRange() && surface_.HasTextClip(), surface_.HasTagClip(),
                              clipboardText};
     const QString tag = surface_.CurrentElementTag();
@@ -228,6 +238,7 @@ void EditingCommands::EnableItems() {
     menus.Enable("mPasteNewest", pastable[0] || pastable[1] || pastable[2]);
     enable({"mAlignPic1", "mAlignPic"}, tag == "IMG");
     tables_->EnableItems();
+    menus.Enable("mPicSize", surface_.SelectedPicture() != nullptr);
 }
 
 // Kept current as the history changes, so that the keys work only when there is something to take back.

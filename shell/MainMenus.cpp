@@ -132,6 +132,7 @@ constexpr Row kPopups[] = {
     {"mAlignPic", "mAlignP_0", "&Left"},
     {"mAlignPic", "mAlignP_1", "&Right"},
     {"mAlignPic", "mAlignP_2", "&Center"},
+    {"mPop", "mPicSize", "Picture &Size..."},
     {"mPop", "mTableProps", "Ta&ble Properties"},
     {"mPop", "mlineTable", "-"},
     {"mPop", "mInsRowAbove", "Insert Row Abo&ve"},

@@ -3,6 +3,7 @@
 #include "PagePropertiesPanel.h"
 #include "PageSourcePanel.h"
 #include "PicturePanel.h"
+#include "PictureSizePanel.h"
 #include "TablePanel.h"
 #include "WBUC.h"
 #include "WindowFit.h"
@@ -18,11 +19,9 @@ struct Panel {
     int widthTwips;
     int heightTwips;
 };
-constexpr Panel kPanels[] = {{"View Image", 5355, 2835},
-                             {"Page Source", 9330, 7065},
-                             {"Page Properties", 6525, 4845},
-                             {"Tables", 6525, 4845},
-                             {"Tables", 6525, 4845}};
+constexpr Panel kPanels[] = {{"View Image", 5355, 2835},      {"Page Source", 9330, 7065},
+                             {"Page Properties", 6525, 4845}, {"Tables", 6525, 4845},
+                             {"Tables", 6525, 4845},          {"Picture Size", 4500, 2100}};
 // The window's bottom edge stays this far above the main window's.
 constexpr int kAboveBottom = 60 / kTwipsPerPixel;
 
@@ -37,8 +36,8 @@ FTools::FTools(QWidget* mainWindow, WBUC& surface, Dialogs& dialogs, AppState& s
     sourcePanel_ = new PageSourcePanel(this, context);
     propertiesPanel_ = new PagePropertiesPanel(this, context);
     tablePanel_ = new TablePanel(this, context);
-    for (QWidget* frame :
-         std::initializer_list<QWidget*>{picturePanel_, sourcePanel_, propertiesPanel_, tablePanel_})
+    sizePanel_ = new PictureSizePanel(this, context);
+    for (QWidget* frame : Frames())
         frame->move(0, 0);
 }
 
@@ -50,9 +49,10 @@ QSize FTools::PanelSize(int mode) {
 void FTools::ShowToolPanel(int mode, const QString& text) {
     if (isVisible())
         HideTools();
-    if (mode >= 0 && mode <= 4) {
+    if (mode >= 0 && mode <= 5) {
         setWindowTitle(kPanels[mode].caption);
-        QWidget* frames[] = {picturePanel_, sourcePanel_, propertiesPanel_, tablePanel_, tablePanel_};
+        QWidget* frames[] = {picturePanel_, sourcePanel_, propertiesPanel_,
+                             tablePanel_,   tablePanel_,  sizePanel_};
         QWidget* frame = frames[mode];
         // The desktop's faces may be wider than the designed size allows: no caption is ever cut off.
         setFixedSize(PanelSize(mode).expandedTo(frame->minimumSizeHint()));
@@ -65,8 +65,7 @@ void FTools::ShowToolPanel(int mode, const QString& text) {
         frame->setGeometry(QRect(QPoint(0, 0), size()));
         frame->show();
         frame->raise();
-        for (QWidget* other :
-             std::initializer_list<QWidget*>{picturePanel_, sourcePanel_, propertiesPanel_, tablePanel_})
+        for (QWidget* other : Frames())
             other->setVisible(other == frame);
     }
     const QRect main = mainWindow_->geometry();
@@ -80,6 +79,12 @@ void FTools::ShowToolPanel(int mode, const QString& text) {
         picturePanel_->TSpec(0)->setFocus();
     else if (mode == 3 || mode == 4)
         tablePanel_->TTable(0)->setFocus();
+    else if (mode == 5)
+        sizePanel_->TPicSize(0)->setFocus();
+}
+
+std::array<QWidget*, 5> FTools::Frames() const {
+    return {picturePanel_, sourcePanel_, propertiesPanel_, tablePanel_, sizePanel_};
 }
 
 void FTools::ShowPageProperties() {

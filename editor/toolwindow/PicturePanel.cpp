@@ -6,6 +6,7 @@
 #include "ModFileOps.h"
 #include "ModPics.h"
 #include "PictureFile.h"
+#include "PictureFit.h"
 #include "PictureShrink.h"
 #include "PictureWindow.h"
 #include "ToolHost.h"
@@ -58,43 +59,106 @@ PicturePanel::PicturePanel(QWidget* parent, ToolContext context)
             [this] { context_.tools.Guarded([this] { MakeSmaller(); }); });
     labSmaller_->hide();
     bSmaller_->hide();
+    connect(&context_.surface, &WBUC::PicturesDropped, this, [this](const QStringList& paths) {
+        context_.tools.Guarded([this, paths] { AddDroppedPictures(paths); });
+    });
+    connect(&context_.surface, &WBUC::PicturePasted, this, [this](const QImage& picture) {
+        context_.tools.Guarded([this, picture] { AddPastedPicture(picture); });
+    });
 }
 
 void PicturePanel::InsertPictureFromFile(QWidget* owner, int reservedHeight) {
     const QString path =
-        context_.dialogs.OpenFileDialog(owner, "Select Picture", kWebGraphicsName, kWebGraphicsPattern);
-    if (path.isEmpty() || !FileExists(path))
+        context_.dialogs.OpenFileDialog(owner, "Select Picture", PictureFilterName(), PictureFilterPattern());
+    if (path.isEmpty() || !FileExists(path) || !IsAcceptedPicture(path))
         return;
-    const QString ending = QFileInfo(path).suffix().toUpper();
-    const bool previewed = ending == "GIF" || ending == "JPG" || ending == "JPEG";
-    // A heavy PNG is previewed as well, so that it can be made smaller before it goes into the page.
-    if (previewed || (ending == "PNG" && IsHeavyForSending(path))) {
-        const std::optional<ModPics::Figures> figures =
-            context_.pics.ShowPicturePreview(path, reservedHeight);
-        if (!figures) {
+    reservedHeight_ = reservedHeight;
+    AddPicture(path, Placement::ByElement, Asking::UnlessPng);
+}
+
+void PicturePanel::AddDroppedPictures(const QStringList& paths) {
+    waiting_.insert(waiting_.end(), paths.begin(), paths.end());
+    if (!isVisible())
+        AddNextWaiting();
+}
+
+void PicturePanel::AddNextWaiting() {
+    while (!waiting_.empty() && !isVisible()) {
+        const QString path = waiting_.front();
+        waiting_.pop_front();
+        if (IsAcceptedPicture(path))
+            AddPicture(path, Placement::AtCaret, Asking::OnlyHeavy);
+        else
             TellNotAPicture(path);
-            return;
-        }
-        tSpec_[0]->setText(QString::number(figures->width));
-        tSpec_[1]->setText(QString::number(figures->height));
-        tSpec_[2]->setText(figures->sizeKb);
-        reservedHeight_ = reservedHeight;
-        OfferSmallerCopy(path, *figures);
-        context_.tools.ShowToolPanel(0, path);
-    } else if (ending == "PNG") {
-        InsertPicture(path, std::nullopt);
     }
+}
+
+void PicturePanel::AddPastedPicture(const QImage& picture) {
+    const QString path = SavePastedPicture(context_.state.ProjectFolder, picture);
+    if (path.isEmpty()) {
+        context_.dialogs.MessageBox(
+            "The picture on the clipboard could not be saved into the project folder. "
+            "Nothing was added.",
+            MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    AddPicture(path, Placement::ByElement, Asking::UnlessPng);
+    if (isVisible())
+        pasted_ = path;
+}
+
+void PicturePanel::AddPicture(const QString& path, Placement placement, Asking asking) {
+    const bool png = QFileInfo(path).suffix().compare("png", Qt::CaseInsensitive) == 0;
+    // A heavy picture is previewed whatever its kind, so that it can be made smaller before it goes in.
+    if (IsHeavyForSending(path) || (asking == Asking::UnlessPng && !png)) {
+        ShowInPanel(path, placement);
+        return;
+    }
+    const std::optional<QSize> shown = ShownSize(path);
+    if (!shown || DecodePicture(path).isNull()) {
+        TellNotAPicture(path);
+        return;
+    }
+    placement_ = placement;
+    InsertPicture(path, Fitted(shown->width(), shown->height()));
+}
+
+void PicturePanel::ShowInPanel(const QString& path, Placement placement) {
+    const std::optional<ModPics::Figures> figures = context_.pics.ShowPicturePreview(path, reservedHeight_);
+    if (!figures) {
+        TellNotAPicture(path);
+        return;
+    }
+    const TypedSize fitted = Fitted(figures->width, figures->height);
+    tSpec_[0]->setText(fitted.width);
+    tSpec_[1]->setText(fitted.height);
+    tSpec_[2]->setText(figures->sizeKb);
+    placement_ = placement;
+    OfferSmallerCopy(path, *figures);
+    context_.tools.ShowToolPanel(0, path);
+}
+
+TypedSize PicturePanel::Fitted(int width, int height) const {
+    const QSize fitted = FittedSize({width, height}, context_.surface.PictureFitWidth());
+    return {QString::number(fitted.width()), QString::number(fitted.height())};
 }
 
 void PicturePanel::OnOKPic(int index) {
     context_.picture.HidePicture();
     context_.tools.HideTools();
     const QString path = tPicPath_->text();
-    if (index == 0 && FileExists(path))
+    if (index == 0 && FileExists(path)) {
         InsertPicture(path, TypedSize{tSpec_[0]->text(), tSpec_[1]->text()});
-    else if (!smallCopy_.isEmpty())
-        KillFile(smallCopy_);
+    } else {
+        // Copies made for a picture that was not added are nobody's.
+        for (const QString& copy : {smallCopy_, pasted_}) {
+            if (!copy.isEmpty())
+                KillFile(copy);
+        }
+    }
     smallCopy_.clear();
+    pasted_.clear();
+    AddNextWaiting();
 }
 
 void PicturePanel::OfferSmallerCopy(const QString& path, const ModPics::Figures& figures) {
@@ -126,8 +190,9 @@ void PicturePanel::MakeSmaller() {
     }
     smallCopy_ = target;
     tPicPath_->setText(target);
-    tSpec_[0]->setText(QString::number(made.width));
-    tSpec_[1]->setText(QString::number(made.height));
+    const TypedSize fitted = Fitted(made.width, made.height);
+    tSpec_[0]->setText(fitted.width);
+    tSpec_[1]->setText(fitted.height);
     tSpec_[2]->setText(SizeInKb(target));
     labSmaller_->setText("Made smaller for sending: " + SizeForPeople(made.bytesBefore) + " before, " +
                          SizeForPeople(made.bytesAfter) + " now.");
@@ -144,11 +209,7 @@ QString PicturePanel::SmallCopyPath(const QString& source) const {
     return path;
 }
 
-void PicturePanel::InsertPicture(const QString& path, const std::optional<TypedSize>& size) {
-    if (DecodePicture(path).isNull()) {
-        TellNotAPicture(path);
-        return;
-    }
+void PicturePanel::InsertPicture(const QString& path, const TypedSize& size) {
     const QString name = ImportPicture(context_.state.ProjectFolder, path);
     if (name.isEmpty()) {
         context_.dialogs.MessageBox("The picture " + FileNameOf(path) +
@@ -156,7 +217,7 @@ void PicturePanel::InsertPicture(const QString& path, const std::optional<TypedS
                                     MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    context_.surface.InsertElementHTML(PictureHtml(name, size));
+    context_.surface.InsertPicture(PictureHtml(name, size), placement_);
 }
 
 void PicturePanel::TellNotAPicture(const QString& path) {

@@ -100,3 +100,16 @@ void PageBridge::caretRect(int requestId, const QVariantMap& rect) {
 void PageBridge::caretStep(int requestId, const QVariantMap& point) {
     emit caretStepAnswered(requestId, ToViewPoint(point), point.value("column", -1).toInt());
 }
+
+void PageBridge::pictureBox(const QVariantMap& box) {
+    if (box.isEmpty()) {
+        emit pictureBoxReported(std::nullopt);
+        return;
+    }
+    emit pictureBoxReported(QRect(box.value("x").toInt(), box.value("y").toInt(), box.value("width").toInt(),
+                                  box.value("height").toInt()));
+}
+
+void PageBridge::pointReport(int requestId, const QVariantMap& event) {
+    emit pointAnswered(requestId, ToReport(event));
+}

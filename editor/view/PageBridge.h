@@ -83,6 +83,9 @@ public slots:
                           const QVariantList& focusPath, int focusOffset);
     void caretRect(int requestId, const QVariantMap& rect);
     void caretStep(int requestId, const QVariantMap& point);
+    // Where the watched picture is drawn; an empty map when it is not on the page.
+    void pictureBox(const QVariantMap& box);
+    void pointReport(int requestId, const QVariantMap& event);
 
 signals:
     // To the page.
@@ -107,6 +110,10 @@ signals:
     // Where a caret step that the layout decides goes, and the column it kept; an offset of -1 when the view
     // cannot tell.
     void caretStepAnswered(int requestId, const ViewPoint& point, int column);
+    // Where the picture the program watches is drawn, in pixels relative to the view; none when it is gone.
+    void pictureBoxReported(const std::optional<QRect>& box);
+    // What lies at a point the program asked about, as a click there would report it.
+    void pointAnswered(int requestId, const PointerReport& report);
 
 private:
     int selects_ = 0; // the selections asked of the page since it was shown

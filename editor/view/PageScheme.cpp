@@ -2,9 +2,41 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QMimeDatabase>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The longest side a photo shows with in the view: more than any screen shows of it, a page included.
+constexpr int kViewLongSide = 1600;
+
+// A JPEG photo far larger than a screen is shown from a copy of screen size, upright: the browser engine
+// takes seconds to decode and draw twelve megapixels for a picture the page shows 640 pixels wide. Only the
+// view sees the copy; the page and its file keep the picture as it is. None for any other picture.
+std::optional<QByteArray> ViewCopy(const QString& path) {
+    QImageReader reader(path);
+    const QSize stored = reader.size();
+    if (reader.format() != "jpeg" || std::max(stored.width(), stored.height()) <= kViewLongSide)
+        return std::nullopt;
+    reader.setAutoTransform(true);
+    reader.setScaledSize(stored.scaled(kViewLongSide, kViewLongSide, Qt::KeepAspectRatio));
+    const QImage picture = reader.read();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    if (picture.isNull() || !writer.write(picture))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
 
 void PageScheme::Register() {
     QWebEngineUrlScheme scheme(kName);
@@ -33,6 +65,9 @@ void PageScheme::requestStarted(QWebEngineUrlRequestJob* job) {
     if (path == pagePath_) {
         content = pageHtml_;
         type = "text/html;charset=utf-8";
+    } else if (std::optional<QByteArray> copy = ViewCopy(path)) {
+        content = std::move(*copy);
+        type = "image/jpeg";
     } else {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {

@@ -4,9 +4,11 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QMimeData>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -31,6 +33,19 @@ QWebEngineScript IsolatedScript(const QString& name, const QString& source) {
     script.setInjectionPoint(QWebEngineScript::DocumentReady);
     script.setRunsOnSubFrames(false);
     return script;
+}
+
+// The local files a drag carries; none when it carries anything else too.
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths << url.toLocalFile();
+    }
+    return paths;
 }
 
 QVariantList ToVariantList(const QList<int>& path) {
@@ -130,6 +145,10 @@ bool PageView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != input_)
         return QWebEngineView::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return TakeFileDrop(event);
     case QEvent::InputMethodQuery: {
         // The page is never editable for the engine, yet people type into it: dead keys, compose sequences,
         // input methods and emoji pickers of the desktop must stay on.
@@ -170,4 +189,31 @@ int PageView::RequestCaretRect(const ViewPoint& point) {
     const int id = nextRequest_++;
     emit bridge_->caretRectRequested(id, ToVariantList(point.path), point.offset);
     return id;
+}
+
+void PageView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TakeFileDrop(event))
+        QWebEngineView::dragEnterEvent(event);
+}
+
+void PageView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakeFileDrop(event))
+        QWebEngineView::dragMoveEvent(event);
+}
+
+void PageView::dropEvent(QDropEvent* event) {
+    if (!TakeFileDrop(event))
+        QWebEngineView::dropEvent(event);
+}
+
+bool PageView::TakeFileDrop(QEvent* event) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QStringList paths = LocalFiles(drop->mimeData());
+    if (paths.isEmpty())
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop)
+        emit filesDropped(paths, drop->position().toPoint());
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include "PageBridge.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <QWebEngineView>
 
 class PageScheme;
@@ -35,8 +37,16 @@ public:
 
     PageBridge& Bridge() { return *bridge_; }
 
+signals:
+    // Files dragged from the file manager were dropped on the page at a point, in pixels relative to the
+    // view.
+    void filesDropped(const QStringList& paths, const QPoint& position);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void childEvent(QChildEvent* event) override;
 
 private:
@@ -45,6 +55,8 @@ private:
 
     // Follows the engine's input widget, which it makes anew as it needs.
     void WatchInput();
+    // Takes a drag or drop of files, which the engine would open as a page; false for anything else.
+    bool TakeFileDrop(QEvent* event);
 
     QWebEngineProfile* profile_;
     OfflineInterceptor* interceptor_;

@@ -82,6 +82,14 @@ ViewBinding::ViewBinding(PageView& view) : view_(view) {
                 stepAsks_.erase(it);
                 done({ToModel(point), column});
             });
+    connect(&view_.Bridge(), &PageBridge::pointAnswered, this, [this](int id, const PointerReport& report) {
+        const auto it = pointAsks_.find(id);
+        if (it == pointAsks_.end())
+            return;
+        auto done = std::move(it->second);
+        pointAsks_.erase(it);
+        done(report);
+    });
 }
 
 ViewBinding::~ViewBinding() = default;
@@ -97,6 +105,10 @@ void ViewBinding::Show(Document& document, const QString& path) {
     // Whoever waits for a caret step is told that the view cannot tell any more.
     for (auto& [id, done] : std::exchange(stepAsks_, {}))
         done({});
+    for (auto& [id, done] : std::exchange(pointAsks_, {}))
+        done(std::nullopt);
+    watched_.reset();
+    watching_ = false;
     view_.ShowPage(path, QByteArray::fromStdString(document.serialize()));
 }
 
@@ -118,6 +130,11 @@ void ViewBinding::ScheduleFlush() {
 void ViewBinding::Flush() {
     if (!ready_ || pending_.isEmpty())
         return;
+    // The changes may have moved the watched picture, or taken it away.
+    if (watching_) {
+        pending_.append(WatchChange());
+        watching_ = bool(watched_);
+    }
     view_.ApplyChanges(QString::fromUtf8(QJsonDocument(pending_).toJson(QJsonDocument::Compact)));
     pending_ = {};
     ++sent_;
@@ -209,6 +226,27 @@ int ViewBinding::Ask(QJsonObject question, const BoundaryPoint& point) {
     pending_.append(question);
     Flush();
     return id;
+}
+
+void ViewBinding::AskPoint(const QPoint& position, std::function<void(std::optional<PointerReport>)> done) {
+    if (!ready_) {
+        done(std::nullopt);
+        return;
+    }
+    const int id = nextMeasure_++;
+    pointAsks_[id] = std::move(done);
+    pending_.append(QJsonObject{{"op", "point"}, {"id", id}, {"x", position.x()}, {"y", position.y()}});
+    Flush();
+}
+
+void ViewBinding::Watch(Element* element) {
+    watched_.reset(element);
+    watching_ = true;
+    Queue(WatchChange());
+}
+
+QJsonObject ViewBinding::WatchChange() const {
+    return {{"op", "watch"}, {"path", watched_ ? QJsonValue(PathJson(*watched_.get())) : QJsonValue()}};
 }
 
 std::optional<BoundaryPoint> ViewBinding::ToModel(const ViewPoint& point) const {

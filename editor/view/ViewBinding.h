@@ -3,6 +3,7 @@
 #include "BoundaryPoint.h"
 #include "CaretMotion.h"
 #include "DocumentObserver.h"
+#include "ElementRef.h"
 #include "LayoutOracle.h"
 #include "PageBridge.h"
 
@@ -70,6 +71,13 @@ public:
     void AskCaretStep(const pls::page::BoundaryPoint& point, pls::page::CaretStep step, int column,
                       std::function<void(StepAnswer)> done);
 
+    // Asks what lies at a point of the view, as a click there would report it; the answer comes later, none
+    // when the view shows another page before it answers.
+    void AskPoint(const QPoint& position, std::function<void(std::optional<PointerReport>)> done);
+    // Follows where the view draws the element (a picture whose handles show) with `pictureBoxReported` of
+    // the view's bridge; null stops.
+    void Watch(pls::page::Element* element);
+
     std::optional<pls::page::BoundaryPoint> ToModel(const ViewPoint& point) const;
     ViewPoint ToView(const pls::page::BoundaryPoint& point) const;
 
@@ -94,6 +102,7 @@ signals:
 private:
     void Queue(QJsonObject change);
     void ScheduleFlush();
+    QJsonObject WatchChange() const;
     // Sends a question about a point along with the changes before it, so the view answers in one trip.
     int Ask(QJsonObject question, const pls::page::BoundaryPoint& point);
 
@@ -105,6 +114,9 @@ private:
     int sent_ = 0; // batches of changes sent to the view since it showed the document
     std::map<int, std::function<void(std::optional<QRect>)>> measuring_;
     std::map<int, std::function<void(StepAnswer)>> stepAsks_;
+    std::map<int, std::function<void(std::optional<PointerReport>)>> pointAsks_;
+    pls::page::ElementRef watched_;
+    bool watching_ = false;
     int nextMeasure_ = 1;
 
     struct Reported {

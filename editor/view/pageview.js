@@ -300,15 +300,42 @@
         echo = null;
     }
 
+    // The picture whose handles the program shows, and where the view draws it now.
+    let watched = null;
+
+    function reportWatched(bridge) {
+        const box = watched && watched.isConnected ? boxOf(watched) : null;
+        bridge.pictureBox(box ? {x: Math.round(box.left), y: Math.round(box.top), width: Math.round(box.width),
+                                 height: Math.round(box.height)}
+                              : {});
+    }
+
+    // What lies at a point, as a click there would report it.
+    function reportAt(x, y) {
+        const target = elementOf(document.elementFromPoint(x, y));
+        return {target: pathOf(target), tag: target ? target.tagName : "", x: x, y: y, button: 0,
+                point: pointAt(x, y)};
+    }
+
     // The program's changes, in the order they happened in the document model. A "caret" entry asks for the
-    // caret rectangle once the changes before it are in place, a "caretStep" entry where a caret key goes,
-    // an "echo" entry settles an echoed key.
+    // caret rectangle once the changes before it are in place, a "caretStep" entry where a caret key goes, a
+    // "point" entry what lies at a point, a "watch" entry names the picture to report the place of, an "echo"
+    // entry settles an echoed key.
     function apply(bridge, changes) {
         applied++;
         programCaret = null;
         for (const change of changes) {
             if (change.op === "echo") {
                 settleEcho(change);
+                continue;
+            }
+            if (change.op === "watch") {
+                watched = change.path ? nodeAt(change.path) : null;
+                reportWatched(bridge);
+                continue;
+            }
+            if (change.op === "point") {
+                bridge.pointReport(change.id, reportAt(change.x, change.y));
                 continue;
             }
             const node = nodeAt(change.path);
@@ -465,6 +492,14 @@
                                     s.focusOffset);
         });
 
+        // The handles follow their picture as the page scrolls, the window changes size and pictures load.
+        for (const [target, type] of [[window, "scroll"], [window, "resize"], [document, "load"]]) {
+            target.addEventListener(type, () => {
+                if (watched) {
+                    reportWatched(bridge);
+                }
+            }, options);
+        }
         bridge.changesReady.connect((changes) => apply(bridge, JSON.parse(changes)));
         bridge.selectRequested.connect((made, anchorPath, anchorOffset, focusPath, focusOffset) => {
             selects = made;

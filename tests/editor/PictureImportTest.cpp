@@ -3,8 +3,12 @@
 
 #include "FileSizeLimit.h"
 #include "ModFileOps.h"
+#include "PictureFit.h"
+#include "SettingsStore.h"
+#include "TestPictures.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,6 +68,112 @@ TEST(ImportPictureOnAFullDisk, NamesNothingAndKeepsWhatWasThere) {
     EXPECT_EQ(name, "");
     EXPECT_EQ(ReadWholeFile(project.filePath("rose.gif")).text, "GIF89a the rose already there");
     EXPECT_EQ(ListFiles(project.path(), {}), QStringList{"rose.gif"});
+}
+
+// Pictures that not every browser shows go into the project as PNG, or as JPEG when they are photos.
+struct ConvertCase {
+    const char* name;
+    QString sourceName;
+    QImage picture;
+    const char* format;
+    QString projectName;
+    QByteArray projectFormat;
+};
+
+class ConvertedPictureTest : public testing::TestWithParam<ConvertCase> {};
+
+TEST_P(ConvertedPictureTest, ArrivesAsAPictureEveryBrowserShows) {
+    const ConvertCase& c = GetParam();
+    QTemporaryDir source;
+    QTemporaryDir project;
+    const QByteArray bytes = PictureBytes(c.picture, c.format);
+    ASSERT_FALSE(bytes.isEmpty()) << "this system writes no " << c.format;
+    WritePictureFile(source.filePath(c.sourceName), bytes);
+    EXPECT_TRUE(IsAcceptedPicture(source.filePath(c.sourceName)));
+
+    EXPECT_EQ(ImportPicture(project.path(), source.filePath(c.sourceName)), c.projectName);
+    QImageReader copy(project.filePath(c.projectName));
+    EXPECT_EQ(copy.format(), c.projectFormat);
+    EXPECT_EQ(copy.size(), c.picture.size());
+    EXPECT_EQ(ListFiles(project.path(), {}), QStringList{c.projectName});
+    EXPECT_EQ(ReadWholeFile(source.filePath(c.sourceName)).text, bytes) << "the original stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, ConvertedPictureTest,
+    testing::Values(ConvertCase{"BmpDrawingBecomesPng", "Birthday card.bmp", FilledPicture(30, 20, Qt::red),
+                                "BMP", "Birthday_card.png", "png"},
+                    ConvertCase{"BmpPhotoBecomesJpeg", "beach.BMP", NoisePicture(300, 200), "BMP",
+                                "beach.jpg", "jpeg"},
+                    ConvertCase{"WebpDrawingBecomesPng", "sticker.webp", FilledPicture(40, 40, Qt::blue),
+                                "WEBP", "sticker.png", "png"},
+                    ConvertCase{"WebpPhotoBecomesJpeg", "Straße 写真.webp", NoisePicture(320, 240), "WEBP",
+                                "Straße_写真.jpg", "jpeg"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureKinds, TheDialogOffersWhatIsTaken) {
+    EXPECT_EQ(PictureFilterPattern(), "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.webp");
+    EXPECT_FALSE(IsAcceptedPicture("/home/ann/scan.tiff"));
+    EXPECT_TRUE(IsAcceptedPicture("/home/ann/IMG_0042.JPEG"));
+}
+
+// A picture from the clipboard gets a name that no picture of the project has.
+TEST(PastedPicture, TakesANewNameAndTheKindThatSuitsIt) {
+    QTemporaryDir project;
+    ASSERT_TRUE(WriteTextFile(project.filePath("Pasted1.png"), "the first paste"));
+    const QString screenshot = SavePastedPicture(project.path(), FilledPicture(50, 40, Qt::yellow));
+    EXPECT_EQ(FileNameOf(screenshot), "Pasted2.png");
+    EXPECT_EQ(QImageReader(screenshot).size(), QSize(50, 40));
+    const QString photo = SavePastedPicture(project.path(), NoisePicture(200, 100));
+    EXPECT_EQ(FileNameOf(photo), "Pasted1.jpg");
+    EXPECT_EQ(QImageReader(photo).format(), "jpeg");
+    EXPECT_EQ(ReadWholeFile(project.filePath("Pasted1.png")).text, "the first paste");
+}
+
+// A picture goes into a page no wider than the fit width, its height in proportion.
+struct FitCase {
+    const char* name;
+    QSize natural;
+    int maxWidth;
+    QSize fitted;
+};
+
+class FittedSizeTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FittedSizeTest, NoWiderThanTheFitWidth) {
+    EXPECT_EQ(FittedSize(GetParam().natural, GetParam().maxWidth), GetParam().fitted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, FittedSizeTest,
+                         testing::Values(FitCase{"LandscapePhoto", {4000, 3000}, 640, {640, 480}},
+                                         FitCase{"PortraitPhoto", {3000, 4000}, 640, {640, 853}},
+                                         FitCase{"SmallKeepsItsSize", {200, 100}, 640, {200, 100}},
+                                         FitCase{"ExactlyTheWidth", {640, 10}, 640, {640, 10}},
+                                         FitCase{"ThinLineKeepsAPixel", {5000, 1}, 640, {640, 1}},
+                                         FitCase{"OtherSetting", {1000, 500}, 300, {300, 150}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A phone's portrait photo is stored on its side with a note to turn it: its size is the upright one.
+TEST(ShownSize, APhonePortraitIsUpright) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("phone.jpg");
+    WritePictureFile(path, WithExifOrientation(JpegBytes(PositionPicture(4000, 3000)), 6));
+    ASSERT_EQ(ShownSize(path), QSize(3000, 4000));
+    EXPECT_EQ(FittedSize(*ShownSize(path), kDefaultFitWidth), QSize(640, 853));
+    WritePictureFile(folder.filePath("notes.png"), "just some text");
+    EXPECT_EQ(ShownSize(folder.filePath("notes.png")), std::nullopt);
+}
+
+TEST(FitWidth, IsASettingWithASoundDefault) {
+    QTemporaryDir folder;
+    SettingsStore settings(folder.filePath("KVPLS2.ini"));
+    EXPECT_EQ(FitWidth(settings), 640);
+    for (const char* wrong : {"0", "-5", "wide", ""}) {
+        settings.write(SettingsStore::kSettings, kFitWidthKey, wrong);
+        EXPECT_EQ(FitWidth(settings), 640) << wrong;
+    }
+    settings.write(SettingsStore::kSettings, kFitWidthKey, "800");
+    EXPECT_EQ(FitWidth(settings), 800);
 }
 
 } // namespace

@@ -756,9 +756,9 @@ TEST_F(FWebTest, ACardWithATableMadeByMouseAndKeyboardIsSavedAsMade) {
         << saved.toStdString();
     EXPECT_TRUE(saved.contains(R"(<TABLE ALIGN="Left" WIDTH="360" HEIGHT="120" BORDER="1")"))
         << saved.toStdString();
-    EXPECT_TRUE(
-        saved.contains(QRegularExpression(R"(<TD ALIGN="Center" VALIGN="Top"><FONT [^>]*>(&nbsp;)?love)"
-                                          R"((&nbsp;)?</FONT><IMG SRC="rose.png"></TD>)")))
+    EXPECT_TRUE(saved.contains(
+        QRegularExpression(R"(<TD ALIGN="Center" VALIGN="Top"><FONT [^>]*>(&nbsp;)?love)"
+                           R"((&nbsp;)?</FONT><IMG SRC="rose.png" WIDTH="16" HEIGHT="12"></TD>)")))
         << saved.toStdString();
     EXPECT_TRUE(FileExists(state_.WorkFolder + "/rose.png"));
     const QRect shown = ViewRect(page, "table");
@@ -952,9 +952,11 @@ TEST_F(FWebTest, MenuItemsAreEnabledWhenTheyCanApplyAndFormatTheSelection) {
     ASSERT_TRUE(rightClicks.wait(15000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return menus.Pop()->isVisible(); }, 15000));
     for (const char* item : {"mCutPop", "mCopyPop", "mSelTextP", "mPasteP_0", "mPasteP_1", "mPasteP_2",
-                             "mAlignPic", "mTableProps"})
+                             "mAlignPic", "mTableProps", "mPicSize"})
         EXPECT_FALSE(enabled(item)) << item << " with nothing selected and nothing to paste";
     menus.Pop()->close();
+    for (const char* item : {"mPasteNewest", "mCut", "mCopy"})
+        EXPECT_TRUE(enabled(item)) << item << ": its key stays live once the right-click menu is gone";
 
     page.View().Select({{0, 1, 0, 0}, 0}, {{0, 1, 0, 0}, 4});
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.SelText() == "Dear"; }, 15000));

@@ -12,6 +12,10 @@
 // A picture whose every pixel tells where it is: red 4 x column, green 4 x row.
 QImage PositionPicture(int width, int height);
 QImage FilledPicture(int width, int height, QColor color);
+// A picture of many colours, as a photo is.
+QImage NoisePicture(int width, int height);
+// A photo-like picture: smooth colour fields with grain, which JPEG does not compress to nothing.
+QImage PhotoPicture(int width, int height);
 // The picture as a file of the format ("PNG", "ICO", ...) would hold it.
 QByteArray PictureBytes(const QImage& picture, const char* format);
 QByteArray JpegBytes(const QImage& picture, int quality = 90);

@@ -11,6 +11,7 @@
 #include "PageSourcePanel.h"
 #include "PageView.h"
 #include "PicturePanel.h"
+#include "PictureSizePanel.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "Swatch.h"
@@ -23,14 +24,19 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -183,11 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"My_Photo.jpg"},
                    "40 x 30",
                    "40x30"},
-        InsertCase{"PngAtOnceWithoutSize",
+        InsertCase{"PngAtOnceAtItsSize",
                    "flower.png",
                    kPng,
                    Panel::NotShown,
-                   R"(<IMG SRC="flower.png">)",
+                   R"(<IMG SRC="flower.png" WIDTH="16" HEIGHT="12">)",
                    {"flower.png"},
                    "",
                    "16x12"},
@@ -195,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Straße 写真 café.png",
                    kPng,
                    Panel::NotShown,
-                   R"(<IMG SRC="Straße_写真_café.png">)",
+                   R"(<IMG SRC="Straße_写真_café.png" WIDTH="16" HEIGHT="12">)",
                    {"Straße_写真_café.png"},
                    "",
                    "16x12"},
@@ -220,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "flower.Png",
                    kPng,
                    Panel::NotShown,
-                   R"(<IMG SRC="flower.Png">)",
+                   R"(<IMG SRC="flower.Png" WIDTH="16" HEIGHT="12">)",
                    {"flower.Png"},
                    "",
                    "16x12"},
@@ -236,7 +242,33 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(<IMG SRC="portrait.jpg" WIDTH="20" HEIGHT="40">)",
                    {"portrait.jpg"},
                    "20 x 40",
-                   "20x40"}),
+                   "20x40"},
+        // 4000 x 3000 as stored, upright 3000 x 4000: shown no wider than 640, its file as it was. The view
+        // draws it from an upright copy of screen size, which it decodes in a fraction of the time.
+        InsertCase{"PhonePortraitFitted",
+                   "phone.jpg",
+                   WithExifOrientation(JpegBytes(PositionPicture(4000, 3000)), 6),
+                   Panel::Ok,
+                   R"(<IMG SRC="phone.jpg" WIDTH="640" HEIGHT="853">)",
+                   {"phone.jpg"},
+                   "640 x 853",
+                   "1200x1600"},
+        InsertCase{"BmpPreviewedAndConverted",
+                   "Birthday card.bmp",
+                   PictureBytes(FilledPicture(30, 20, Qt::red), "BMP"),
+                   Panel::Ok,
+                   R"(<IMG SRC="Birthday_card.png" WIDTH="30" HEIGHT="20">)",
+                   {"Birthday_card.png"},
+                   "30 x 20",
+                   "30x20"},
+        InsertCase{"WebpPhotoConvertedToJpeg",
+                   "beach.webp",
+                   PictureBytes(NoisePicture(800, 600), "WEBP"),
+                   Panel::Ok,
+                   R"(<IMG SRC="beach.jpg" WIDTH="640" HEIGHT="480">)",
+                   {"beach.jpg"},
+                   "640 x 480",
+                   "800x600"}),
     [](const testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FToolsTest, ADamagedPictureIsToldAbout) {
@@ -245,7 +277,7 @@ TEST_F(FToolsTest, ADamagedPictureIsToldAbout) {
     tools_.InsertPictureFromFile(&main_, kReserved);
     ASSERT_EQ(dialogs_.asked().size(), 2u);
     EXPECT_EQ(dialogs_.asked()[0].title, "Select Picture");
-    EXPECT_EQ(dialogs_.asked()[0].text, "Web Graphics(*.gif;*.jpg;*.jpeg;*.png)");
+    EXPECT_EQ(dialogs_.asked()[0].text, "Pictures(*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.webp)");
     EXPECT_TRUE(dialogs_.asked()[1].text.startsWith("broken.jpg cannot be shown as a picture"));
 }
 
@@ -320,7 +352,7 @@ TEST_P(HeavyPictureTest, PanelOffersAndMakesASmallerCopy) {
     }
     if (c.smaller == Smaller::Made) {
         panel.bSmaller()->click();
-        EXPECT_EQ(panel.TSpec(0)->text() + " x " + panel.TSpec(1)->text(), "1600 x 1200");
+        EXPECT_EQ(panel.TSpec(0)->text() + " x " + panel.TSpec(1)->text(), "640 x 480") << "fitted";
         const QString copy = panel.TPicPath()->text();
         EXPECT_EQ(panel.LabSmaller()->text(), "Made smaller for sending: " + SizeForPeople(c.bytes.size()) +
                                                   " before, " + SizeForPeople(FileSize(copy)) + " now.");
@@ -352,14 +384,14 @@ INSTANTIATE_TEST_SUITE_P(
                   kHeavyJpeg,
                   Smaller::Made,
                   Panel::Ok,
-                  R"(<IMG SRC="Big_Photo_small.jpg" WIDTH="1600" HEIGHT="1200">)",
+                  R"(<IMG SRC="Big_Photo_small.jpg" WIDTH="640" HEIGHT="480">)",
                   {"Big_Photo_small.jpg"}},
         HeavyCase{"SmallerCopyOfAPngIsAJpeg",
                   "scan.png",
                   kHeavyPng,
                   Smaller::Made,
                   Panel::Ok,
-                  R"(<IMG SRC="scan_small.jpg" WIDTH="1600" HEIGHT="1200">)",
+                  R"(<IMG SRC="scan_small.jpg" WIDTH="640" HEIGHT="480">)",
                   {"scan_small.jpg"}},
         HeavyCase{
             "CancelTakesTheCopyAway", "Big Photo.jpg", kHeavyJpeg, Smaller::Made, Panel::Cancel, "", {}},
@@ -368,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kHeavyJpeg,
                   Smaller::Offered,
                   Panel::Ok,
-                  R"(<IMG SRC="Big_Photo.jpg" WIDTH="4000" HEIGHT="3000">)",
+                  R"(<IMG SRC="Big_Photo.jpg" WIDTH="640" HEIGHT="480">)",
                   {"Big_Photo.jpg"}},
         HeavyCase{"LightPictureGetsNoOffer",
                   "rose.jpg",
@@ -851,6 +883,146 @@ TEST_F(FToolsTest, CreatePanelKeepsTheLastValuesAndTheViewShowsTheTable) {
     EXPECT_EQ(panel.TTable(0)->text(), "320");
     EXPECT_TRUE(panel.OpH(2)->isChecked());
     EXPECT_EQ(panel.BoxColor3()->Color(), 0x00CCFFFF);
+}
+
+// Picture files dragged from the file manager go in where they are dropped, in their order, fitted.
+struct DropCase {
+    const char* name;
+    QByteArray page;
+    const char* selector; // where they are dropped: the middle of this element
+    QString expected;     // a pattern of the body; its groups, joined, are the text the drop split
+    const char* splitText;
+};
+
+class PictureDropTest : public FToolsTest, public testing::WithParamInterface<DropCase> {
+protected:
+    QPoint CentreOf(const QString& selector) {
+        const QString script = "(function(){const r=document.querySelector('" + selector +
+                               "').getBoundingClientRect();return Math.round(r.left+r.width/2)+','+"
+                               "Math.round(r.top+r.height/2);})()";
+        QString answer;
+        surface_.View().page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                              [&](const QVariant& value) { answer = value.toString(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !answer.isEmpty(); }, kTimeout));
+        return {answer.section(',', 0, 0).toInt(), answer.section(',', 1, 1).toInt()};
+    }
+    void Drop(const QStringList& paths, const QPoint& at) {
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&surface_.View(), &enter);
+        EXPECT_TRUE(enter.isAccepted()) << "the page takes files dragged onto it";
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&surface_.View(), &drop);
+    }
+};
+
+TEST_P(PictureDropTest, TwoFilesGoInAtTheDropPoint) {
+    const DropCase& c = GetParam();
+    Load(c.page);
+    const QStringList files = {Picture("a rose.png", kPng), Picture("cat.gif", kGif)};
+    Drop(files, CentreOf(c.selector));
+    const QRegularExpression expected(c.expected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Body().contains(expected); }, kTimeout)) << Body().toStdString();
+    const QRegularExpressionMatch match = expected.match(Body());
+    QString split;
+    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+        split += match.captured(i);
+    EXPECT_EQ(split, QString::fromUtf8(c.splitText));
+    EXPECT_EQ(ProjectPictures(), QStringList({"a_rose.png", "cat.gif"}));
+    EXPECT_FALSE(tools_.isVisible()) << "light pictures need no panel";
+    ASSERT_TRUE(surface_.CanUndo());
+}
+
+const QString kTwoPictures =
+    R"re(<IMG SRC="a_rose.png" WIDTH="16" HEIGHT="12"><IMG SRC="cat.gif" WIDTH="2" HEIGHT="2">)re";
+
+INSTANTIATE_TEST_SUITE_P(
+    Editor, PictureDropTest,
+    testing::Values(
+        DropCase{
+            "IntoATextBlock",
+            R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT><BR><FONT>PS</FONT></BODY></HTML>)",
+            "font",
+            R"re(<FONT SIZE="7">([^<]+))re" + kTwoPictures + R"re(([^<]+)</FONT><BR><FONT>PS</FONT>)re",
+            "Dear Ann"},
+        DropCase{"IntoATableCell",
+                 R"(<HTML><BODY style="margin:0"><FONT>Dear Ann</FONT>)"
+                 R"(<TABLE BORDER=1><TR><TD WIDTH=200 HEIGHT=120></TD><TD>x</TD></TR></TABLE></BODY></HTML>)",
+                 "td", R"re(<TD WIDTH="200" HEIGHT="120">)re" + kTwoPictures + R"re(</TD><TD>x</TD>)re", ""}),
+    [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PictureDropTest, AHeavyPhotoWaitsInThePanelAndTheNextAfterIt) {
+    Load(R"(<HTML><BODY style="margin:0"><FONT SIZE=7>Dear Ann</FONT></BODY></HTML>)");
+    const QString photo = Picture("Big Photo.jpg", kHeavyJpeg);
+    const QString other = Picture("cat.gif", kGif);
+    Drop({photo, other, dir_.path()}, {5, 5});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tools_.isVisible(); }, kTimeout));
+    EXPECT_EQ(tools_.Picture().TSpec(0)->text() + " x " + tools_.Picture().TSpec(1)->text(), "640 x 480");
+    EXPECT_FALSE(Body().contains("<IMG")) << "nothing goes in before the panel's OK";
+    tools_.Picture().bOKPic(0)->click();
+    EXPECT_TRUE(Body().contains(
+        R"(<IMG SRC="Big_Photo.jpg" WIDTH="640" HEIGHT="480"><IMG SRC="cat.gif" WIDTH="2" HEIGHT="2">)"))
+        << Body().toStdString();
+    ASSERT_FALSE(dialogs_.asked().empty());
+    EXPECT_TRUE(dialogs_.asked().back().text.contains("cannot be shown as a picture"))
+        << "a folder dropped with them is no picture";
+    EXPECT_EQ(ReadWholeFile(photo).text, kHeavyJpeg) << "the photo's file is never touched";
+}
+
+// A screenshot on the clipboard goes in as a picture file of the project; a photo as a JPEG, in the panel.
+TEST_F(FToolsTest, APictureOnTheClipboardIsPastedAsAFileOfTheProject) {
+    Load(kPage);
+    QGuiApplication::clipboard()->setImage(FilledPicture(900, 450, Qt::yellow));
+    surface_.PasteNewest();
+    EXPECT_TRUE(Body().contains(R"(<IMG SRC="Pasted1.png" WIDTH="640" HEIGHT="320">)"))
+        << Body().toStdString();
+    EXPECT_EQ(QImageReader(state_.ProjectFolder + "/Pasted1.png").size(), QSize(900, 450));
+    EXPECT_EQ(ViewSoon("String(document.images[0].naturalWidth)", "900"), "900");
+
+    QGuiApplication::clipboard()->setImage(NoisePicture(400, 300));
+    surface_.Paste(2);
+    ASSERT_TRUE(tools_.isVisible()) << "a photo is previewed as a chosen JPEG is";
+    tools_.Picture().bOKPic(1)->click();
+    EXPECT_EQ(ProjectPictures(), QStringList{"Pasted1.png"}) << "a cancelled paste leaves no file behind";
+    EXPECT_EQ(Body().count("<IMG"), 1);
+}
+
+TEST_F(FToolsTest, PictureSizeKeepsProportionsAndKnowsTheOriginal) {
+    WritePictureFile(state_.ProjectFolder + "/rose.png",
+                     PictureBytes(FilledPicture(400, 300, Qt::red), "PNG"));
+    Load(R"(<HTML><BODY><IMG SRC="rose.png" WIDTH="200" HEIGHT="150"></BODY></HTML>)");
+    pls::page::Element* picture = nullptr;
+    for (pls::page::Element* element : surface_.WBDocument()->allElements())
+        picture = element->hasTag("IMG") ? element : picture;
+    ASSERT_NE(picture, nullptr);
+    PictureSizePanel& panel = tools_.PictureSize();
+    panel.EditPictureSize(*picture);
+    EXPECT_TRUE(tools_.isVisible());
+    EXPECT_EQ(panel.TPicSize(0)->text() + " x " + panel.TPicSize(1)->text(), "200 x 150");
+    panel.TPicSize(0)->selectAll();
+    QTest::keyClicks(panel.TPicSize(0), "320");
+    EXPECT_EQ(panel.TPicSize(1)->text(), "240") << "the height follows in proportion";
+    panel.CkKeep()->setChecked(false);
+    panel.TPicSize(1)->selectAll();
+    QTest::keyClicks(panel.TPicSize(1), "100");
+    EXPECT_EQ(panel.TPicSize(0)->text(), "320");
+    panel.bOKSize(0)->click();
+    EXPECT_TRUE(Body().contains(R"(<IMG SRC="rose.png" WIDTH="320" HEIGHT="100">)")) << Body().toStdString();
+
+    panel.EditPictureSize(*picture);
+    panel.bOriginal()->click();
+    EXPECT_EQ(panel.TPicSize(0)->text() + " x " + panel.TPicSize(1)->text(), "400 x 300");
+    panel.TPicSize(0)->setText("wide");
+    panel.bOKSize(0)->click();
+    EXPECT_TRUE(tools_.isVisible()) << "a size that is no number is not taken";
+    EXPECT_TRUE(Body().contains(R"(WIDTH="320" HEIGHT="100")"));
+    panel.bOKSize(1)->click();
+    surface_.Undo();
+    EXPECT_TRUE(Body().contains(R"(<IMG SRC="rose.png" WIDTH="200" HEIGHT="150">)")) << Body().toStdString();
 }
 
 } // namespace
