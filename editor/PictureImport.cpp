@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QSet>
 
 namespace {
@@ -39,19 +38,9 @@ QString ProjectEnding(const QImage& picture) {
     return IsPhoto(picture) ? "jpg" : "png";
 }
 
-// A JPEG has no transparency: what was see-through shows the white of a page.
-QImage OnWhite(const QImage& picture) {
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, picture);
-    return flat;
-}
-
+// A JPEG has no transparency: what was see-through goes on the white of a page as it is written.
 bool WriteForProject(const QImage& picture, const QString& path) {
-    if (path.endsWith(".jpg"))
-        return WriteJpeg(OnWhite(picture), path, 90);
-    return WritePng(picture, path);
+    return path.endsWith(".jpg") ? WriteJpeg(picture, path, 90) : WritePng(picture, path);
 }
 
 } // namespace
