@@ -8,6 +8,7 @@
 #include "FWeb.h"
 #include "FontControls.h"
 #include "MainMenus.h"
+#include "MainWindowFixture.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "PageView.h"
@@ -32,24 +33,15 @@
 
 namespace {
 
-constexpr int kTimeout = 15000;
+constexpr int kTimeout = MainWindowFixture::kTimeout;
 const QByteArray kCard = R"(<html><body style="margin:0"><font size=7>Dear Ann</font></body></html>)";
 
 // Where the keyboard is when the key is pressed.
 enum class Place { FaceBox, PageBox, Page };
 
 // The real main window, which shows the card "Dear Ann" with "Ann" selected once arranged.
-class KeysTest : public testing::Test {
+class KeysTest : public MainWindowFixture {
 public:
-    KeysTest()
-        : state_(dir_.filePath("program")), store_(dir_.filePath("KVPLS2.ini")),
-          window_(state_, dialogs_, store_) {
-        window_.ShowAtStart(state_.MainWindow);
-        state_.StartupDone = true;
-    }
-
-    WBUC& Page() { return window_.jWB(); }
-    QWidget* Input() { return Page().View().focusProxy(); }
     QString PageFile() const { return state_.WorkFolder + "/wgcard.html"; }
     bool SourceSoon(const std::function<bool(const QByteArray&)>& shows) {
         return QTest::qWaitFor([&] { return shows(Page().Source()); }, kTimeout);
@@ -90,12 +82,6 @@ public:
     void Press(QKeyCombination key) {
         QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
     }
-
-    QTemporaryDir dir_;
-    AppState state_;
-    ScriptedDialogs dialogs_;
-    SettingsStore store_;
-    FWeb window_;
 };
 
 struct ShortcutCase {
