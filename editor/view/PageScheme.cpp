@@ -1,7 +1,9 @@
 #include "PageScheme.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMimeDatabase>
@@ -57,6 +59,18 @@ void PageScheme::SetPage(const QString& path, const QByteArray& html) {
     pageHtml_ = html;
 }
 
+std::optional<QByteArray> PageScheme::ViewCopyOf(const QString& path) {
+    const QFileInfo file(path);
+    const QString key = path + '\n' + QString::number(file.size()) + '\n' +
+                        QString::number(file.lastModified().toMSecsSinceEpoch());
+    if (const QByteArray* kept = viewCopies_.object(key))
+        return *kept;
+    std::optional<QByteArray> copy = ViewCopy(path);
+    if (copy)
+        viewCopies_.insert(key, new QByteArray(*copy), std::max<qsizetype>(1, copy->size() / 1024));
+    return copy;
+}
+
 void PageScheme::requestStarted(QWebEngineUrlRequestJob* job) {
     // Decoded whole: a picture named with "#" or "%" is asked for as "%23" or "%25".
     const QString path = job->requestUrl().path(QUrl::FullyDecoded);
@@ -65,7 +79,7 @@ void PageScheme::requestStarted(QWebEngineUrlRequestJob* job) {
     if (path == pagePath_) {
         content = pageHtml_;
         type = "text/html;charset=utf-8";
-    } else if (std::optional<QByteArray> copy = ViewCopy(path)) {
+    } else if (std::optional<QByteArray> copy = ViewCopyOf(path)) {
         content = std::move(*copy);
         type = "image/jpeg";
     } else {
