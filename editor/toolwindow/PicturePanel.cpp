@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "ModFileOps.h"
 #include "ModPics.h"
+#include "PageView.h"
 #include "PictureFile.h"
 #include "PictureFit.h"
 #include "PictureShrink.h"
@@ -124,6 +125,7 @@ void PicturePanel::AddPicture(const QString& path, Placement placement, Asking a
 }
 
 void PicturePanel::ShowInPanel(const QString& path, Placement placement) {
+    context_.surface.View().PreparePicture(path);
     const std::optional<ModPics::Figures> figures = context_.pics.ShowPicturePreview(path, reservedHeight_);
     if (!figures) {
         TellNotAPicture(path);

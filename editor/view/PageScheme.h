@@ -1,14 +1,15 @@
 #pragma once
 
+#include "ViewCopies.h"
+
 #include <QByteArray>
-#include <QCache>
 #include <QString>
+#include <QThreadPool>
 #include <QWebEngineUrlSchemeHandler>
-#include <optional>
 
 // The view's own URL scheme "plspage:". The page is served from the program's document, as UTF-8 of any size,
 // under the path of its file, so relative picture names resolve against the page's folder; every other path
-// is served from the local file system.
+// is served from the local file system, read off the window's thread.
 class PageScheme : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 
@@ -17,19 +18,22 @@ public:
 
     // Must run before the application object is made.
     static void Register();
-    static QUrl UrlOf(const QString& path);
 
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
-    void SetPage(const QString& path, const QByteArray& html);
+    // Serves `html` as the page file `path` and gives the address to show it at. Each showing has addresses
+    // of its own for the page and its pictures: the engine keeps pictures by address from page to page, and
+    // a picture edited since must show as it is now.
+    QUrl SetPage(const QString& path, const QByteArray& html);
+    // Starts making what the view will be served for a picture that is about to go into the page.
+    void Prepare(const QString& path);
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
 private:
-    // The screen-size copy of a large photo, made once for each version of its file: a page shown again, or
-    // another page naming the same photo, is served without decoding it again.
-    std::optional<QByteArray> ViewCopyOf(const QString& path);
-
     QString pagePath_;
     QByteArray pageHtml_;
-    QCache<QString, QByteArray> viewCopies_{64 * 1024}; // in kilobytes
+    int showings_ = 0;
+    ViewCopies copies_;
+    // Last, so that it is the first to go and waits for its work while the copies are still there.
+    QThreadPool pool_;
 };

@@ -171,9 +171,12 @@ bool PageView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PageView::ShowPage(const QString& path, const QByteArray& html) {
-    scheme_->SetPage(path, html);
-    page_->expected = PageScheme::UrlOf(path);
+    page_->expected = scheme_->SetPage(path, html);
     page_->load(page_->expected);
+}
+
+void PageView::PreparePicture(const QString& path) {
+    scheme_->Prepare(path);
 }
 
 void PageView::ApplyChanges(const QString& changesJson) {

@@ -29,6 +29,10 @@ public:
     // its script listens.
     void ShowPage(const QString& path, const QByteArray& html);
 
+    // Starts readying a picture file that is about to go into the page, so that it shows at once when it
+    // does.
+    void PreparePicture(const QString& path);
+
     // Applies changes (a JSON array, in the order they happened) to the displayed page.
     void ApplyChanges(const QString& changesJson);
     void Select(const ViewPoint& anchor, const ViewPoint& focus);

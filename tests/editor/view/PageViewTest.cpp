@@ -50,6 +50,25 @@ protected:
         return html;
     }
 
+    // The first picture's own size once the view has it, as "WxH".
+    std::string PictureSizeSoon() {
+        QString size;
+        (void)QTest::qWaitFor(
+            [&] {
+                bool answered = false;
+                view_.page()->runJavaScript(
+                    "(function(){const i=document.images[0];"
+                    "return i.complete&&i.naturalWidth?i.naturalWidth+'x'+i.naturalHeight:'';})()",
+                    QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+                        size = value.toString();
+                        answered = true;
+                    });
+                return QTest::qWaitFor([&] { return answered; }, kTimeout) && !size.isEmpty();
+            },
+            kTimeout);
+        return size.toStdString();
+    }
+
     template <typename Signal> QList<QVariant> Await(Signal signal) {
         QSignalSpy spy(&view_.Bridge(), signal);
         EXPECT_TRUE(spy.count() > 0 || spy.wait(kTimeout));
@@ -262,6 +281,30 @@ TEST_F(PageViewTest, LargePageAndPicturesBesideThePageShow) {
     view_.page()->runJavaScript("document.images[0].naturalWidth", QWebEngineScript::ApplicationWorld,
                                 [&](const QVariant& width) { loaded = width.toInt() == 40; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, kTimeout)) << "the picture beside the page file";
+}
+
+// A picture edited since a page showed it shows as it is now when a page shows it again (a photo larger than
+// a screen from a copy of screen size).
+TEST_F(PageViewTest, PicturesShowAsTheirFilesAreNow) {
+    struct Case {
+        const char* name;
+        QSize stored;
+        const char* shown;
+        const char* shownTurned;
+    };
+    for (const Case& c : {Case{"small picture", {40, 20}, "40x20", "20x40"},
+                          Case{"photo larger than a screen", {3200, 1600}, "1600x800", "800x1600"}}) {
+        SCOPED_TRACE(c.name);
+        QImage picture(c.stored, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(dir_.filePath("photo.jpg"), "JPEG"));
+        Show(R"(<HTML><BODY><IMG SRC="photo.jpg"></BODY></HTML>)");
+        EXPECT_EQ(PictureSizeSoon(), c.shown);
+
+        ASSERT_TRUE(picture.transformed(QTransform().rotate(90)).save(dir_.filePath("photo.jpg"), "JPEG"));
+        Show(R"(<HTML><BODY><P>turned</P><IMG SRC="photo.jpg"></BODY></HTML>)");
+        EXPECT_EQ(PictureSizeSoon(), c.shownTurned);
+    }
 }
 
 TEST_F(PageViewTest, RemotePicturesLoadNothing) {
