@@ -17,31 +17,60 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 namespace {
 
 constexpr int kTimeout = 30000;
 constexpr double kLimitSeconds = 1.0;
 
-// Whether the view draws the page's first picture, decoded, at that width.
+// Runs the event loop as the program does until `done` holds. QTest's waits sleep between looks, and the
+// engine's work, much of which passes through the window's thread, would wait out each sleep.
+template <typename Done> bool RunUntil(Done done) {
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(1);
+    QTimer::singleShot(kTimeout, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// Asks the view whether it draws the page's first picture, decoded, at that width, again each time it
+// answers.
 bool ViewDraws(WBUC& surface, int width) {
-    auto answer = std::make_shared<std::optional<QString>>();
-    surface.View().page()->runJavaScript(
-        "(function(){const i=document.images[0];return i&&i.complete&&i.naturalWidth>0?"
-        "String(Math.round(i.getBoundingClientRect().width)):'';})()",
-        QWebEngineScript::ApplicationWorld, [answer](const QVariant& value) { *answer = value.toString(); });
-    (void)QTest::qWaitFor([&] { return answer->has_value(); }, kTimeout);
-    return answer->value_or(QString()) == QString::number(width);
+    struct Watch {
+        bool drawn = false;
+        bool asking = false;
+    };
+    // Outlives a wait that gives up before the view answers.
+    const auto watch = std::make_shared<Watch>();
+    return RunUntil([&] {
+        if (!watch->drawn && !watch->asking) {
+            watch->asking = true;
+            surface.View().page()->runJavaScript(
+                "(function(){const i=document.images[0];return i&&i.complete&&i.naturalWidth>0?"
+                "String(Math.round(i.getBoundingClientRect().width)):'';})()",
+                QWebEngineScript::ApplicationWorld, [watch, width](const QVariant& value) {
+                    watch->asking = false;
+                    watch->drawn = value.toString() == QString::number(width);
+                });
+        }
+        return watch->drawn;
+    });
 }
 
 double Seconds(const QElapsedTimer& timer) {
@@ -89,7 +118,7 @@ int main(int argc, char** argv) {
     total.start();
     QApplication::sendEvent(&surface.View(), &enter);
     QApplication::sendEvent(&surface.View(), &drop);
-    if (!QTest::qWaitFor([&] { return tools.isVisible(); }, kTimeout)) {
+    if (!RunUntil([&] { return tools.isVisible(); })) {
         std::printf("the picture panel never showed\n");
         return 1;
     }
@@ -98,7 +127,7 @@ int main(int argc, char** argv) {
     afterOk.start();
     tools.Picture().bOKPic(0)->click();
     const double inPage = Seconds(afterOk);
-    if (!QTest::qWaitFor([&] { return ViewDraws(surface, 640); }, kTimeout)) {
+    if (!ViewDraws(surface, 640)) {
         std::printf("the view never drew the photo 640 pixels wide\n");
         return 1;
     }
