@@ -43,6 +43,27 @@ bool WriteForProject(const QImage& picture, const QString& path) {
     return path.endsWith(".jpg") ? WriteJpeg(picture, path, 90) : WritePng(picture, path);
 }
 
+// Whether the file at `target` holds the picture at `source` byte for byte.
+bool SamePicture(const QString& source, const QString& target) {
+    if (QFileInfo(source).size() != QFileInfo(target).size())
+        return false;
+    const FileText one = ReadWholeFile(source);
+    const FileText other = ReadWholeFile(target);
+    return !one.missing && !other.missing && one.text == other.text;
+}
+
+// The name the project takes a picture under: its own, unless the project already holds another picture by
+// that name, which a page may show; then the first free "name_2", "name_3"... A file there that `isIt`
+// finds to be the picture itself is taken as it is.
+template <typename IsIt> QString ProjectName(const QString& projectFolder, const QString& name, IsIt isIt) {
+    const QFileInfo parts(name);
+    QString chosen = name;
+    for (int number = 2; FileExists(projectFolder + "/" + chosen) && !isIt(projectFolder + "/" + chosen);
+         ++number)
+        chosen = parts.completeBaseName() + "_" + QString::number(number) + "." + parts.suffix();
+    return chosen;
+}
+
 } // namespace
 
 QString PictureFilterName() {
@@ -72,22 +93,22 @@ QString WebSafeName(const QString& sourcePath) {
 }
 
 QString ImportPicture(const QString& projectFolder, const QString& sourcePath) {
-    QString name = WebSafeName(sourcePath);
+    const QString name = WebSafeName(sourcePath);
     if (!kTravelling.contains(Ending(name))) {
         const QImage picture = DecodePicture(sourcePath);
         if (picture.isNull())
             return {};
-        name = QFileInfo(name).completeBaseName() + "." + ProjectEnding(picture);
-        const QString target = projectFolder + "/" + name;
-        ClearAttributes(target);
-        return WriteForProject(picture, target) ? name : QString();
+        const QString converted =
+            ProjectName(projectFolder, QFileInfo(name).completeBaseName() + "." + ProjectEnding(picture),
+                        [](const QString&) { return false; });
+        return WriteForProject(picture, projectFolder + "/" + converted) ? converted : QString();
     }
-    const QString target = projectFolder + "/" + name;
-    const QString source = QFileInfo(sourcePath).canonicalFilePath();
-    if (!source.isEmpty() && source == QFileInfo(target).canonicalFilePath())
-        return name;
-    ClearAttributes(target);
-    return CopyWholeFile(sourcePath, target) ? name : QString();
+    const QString chosen = ProjectName(projectFolder, name,
+                                       [&](const QString& there) { return SamePicture(sourcePath, there); });
+    const QString target = projectFolder + "/" + chosen;
+    if (FileExists(target))
+        return chosen;
+    return CopyWholeFile(sourcePath, target) ? chosen : QString();
 }
 
 bool IsPhoto(const QImage& picture) {

@@ -24,9 +24,10 @@ bool IsAcceptedPicture(const QString& path);
 QString WebSafeName(const QString& sourcePath);
 
 // Copies the picture into `projectFolder` under its web-safe name and returns that bare name; "" when the
-// copy failed. A GIF, JPEG or PNG picture goes as it is, and one already lying there under that name stays as
-// it is; any other kind is written as PNG, or as JPEG when it is a photo. The copy appears whole or not at
-// all: an earlier file of that name is replaced only by a complete copy.
+// copy failed. A GIF, JPEG or PNG picture goes as it is, and when that very picture already lies there under
+// that name, it is taken as it is; any other kind is written as PNG, or as JPEG when it is a photo. A
+// different picture of the project keeps its name and its content: the new one takes the first free
+// "name_2", "name_3"... The copy appears whole or not at all.
 QString ImportPicture(const QString& projectFolder, const QString& sourcePath);
 
 // Whether a picture is best sent as a JPEG: opaque, and of many colours, as a photo is.

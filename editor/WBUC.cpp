@@ -320,6 +320,12 @@ Element* WBUC::SelectedPicture() const {
     return nullptr;
 }
 
+Element* WBUC::PictureAtHand() const {
+    if (Element* clicked = rightClicked_.get(); clicked && clicked->hasTag("IMG"))
+        return clicked;
+    return SelectedPicture();
+}
+
 void WBUC::SetPictureSize(Element& picture, const QSize& size) {
     const StepScope step(history_);
     picture.setAttribute("width", std::to_string(size.width()));

@@ -144,6 +144,8 @@ public:
     int PictureFitWidth() const;
     // The picture that is clicked or selected, whose handles show; null when there is none.
     pls::page::Element* SelectedPicture() const;
+    // The picture a right-click was on, else the selected one; null when there is none.
+    pls::page::Element* PictureAtHand() const;
     // Gives the picture the size as its WIDTH and HEIGHT, as one step.
     void SetPictureSize(pls::page::Element& picture, const QSize& size);
     PictureHandles& Handles() const { return *handles_; }

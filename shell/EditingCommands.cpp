@@ -154,7 +154,7 @@ void EditingCommands::ConnectMenus() {
         }
     }
     on("mPicSize", [this] {
-        if (pls::page::Element* picture = surface_.SelectedPicture())
+        if (pls::page::Element* picture = surface_.PictureAtHand())
             window_.ToolWindow().PictureSize().EditPictureSize(*picture);
     });
     on("mViewSource", [this] { window_.ToolWindow().ShowPageSource(); });
@@ -238,7 +238,7 @@ void EditingCommands::EnableItems() {
     menus.Enable("mPasteNewest", pastable[0] || pastable[1] || pastable[2]);
     enable({"mAlignPic1", "mAlignPic"}, tag == "IMG");
     tables_->EnableItems();
-    menus.Enable("mPicSize", surface_.SelectedPicture() != nullptr);
+    menus.Enable("mPicSize", surface_.PictureAtHand() != nullptr);
 }
 
 // Kept current as the history changes, so that the keys work only when there is something to take back.

@@ -70,6 +70,31 @@ TEST(ImportPictureOnAFullDisk, NamesNothingAndKeepsWhatWasThere) {
     EXPECT_EQ(ListFiles(project.path(), {}), QStringList{"rose.gif"});
 }
 
+// Two pictures of one name from different folders are two pictures of the project: the page that shows the
+// first still shows it after the second came. The very same picture again is the one already there.
+TEST(ImportPictureOfANameTaken, KeepsThePictureThereAndTakesAFreeName) {
+    QTemporaryDir source;
+    QTemporaryDir project;
+    const QByteArray first = PictureBytes(FilledPicture(30, 20, Qt::red), "PNG");
+    const QByteArray second = PictureBytes(FilledPicture(20, 30, Qt::blue), "PNG");
+    for (const char* folder : {"home", "phone", "scans"})
+        EnsureFolder(source.filePath(folder));
+    WritePictureFile(source.filePath("home/rose.png"), first);
+    WritePictureFile(source.filePath("phone/rose.png"), second);
+    WritePictureFile(source.filePath("scans/rose.bmp"), PictureBytes(FilledPicture(8, 8, Qt::green), "BMP"));
+
+    EXPECT_EQ(ImportPicture(project.path(), source.filePath("home/rose.png")), "rose.png");
+    EXPECT_EQ(ImportPicture(project.path(), source.filePath("phone/rose.png")), "rose_2.png");
+    EXPECT_EQ(ImportPicture(project.path(), source.filePath("phone/rose.png")), "rose_2.png")
+        << "the same again";
+    EXPECT_EQ(ImportPicture(project.path(), project.filePath("rose.png")), "rose.png") << "the project's own";
+    EXPECT_EQ(ImportPicture(project.path(), source.filePath("scans/rose.bmp")), "rose_3.png");
+    EXPECT_EQ(ReadWholeFile(project.filePath("rose.png")).text, first);
+    EXPECT_EQ(ReadWholeFile(project.filePath("rose_2.png")).text, second);
+    EXPECT_EQ(QImageReader(project.filePath("rose_3.png")).size(), QSize(8, 8));
+    EXPECT_EQ(ListFiles(project.path(), {}), QStringList({"rose.png", "rose_2.png", "rose_3.png"}));
+}
+
 // Pictures that not every browser shows go into the project as PNG, or as JPEG when they are photos.
 struct ConvertCase {
     const char* name;

@@ -17,6 +17,7 @@
 #include "PageSourcePanel.h"
 #include "PageView.h"
 #include "PicturePanel.h"
+#include "PictureSizePanel.h"
 #include "ScriptedDialogs.h"
 #include "Selection.h"
 #include "SettingsStore.h"
@@ -930,6 +931,31 @@ TEST_F(FWebTest, MovesAlignAndTheMoveFrameFollowWhatIsSelected) {
     EXPECT_TRUE(window_.Menus().Menu("mAlignPic1")->menuAction()->isEnabled());
     Trigger("mAlign_1");
     EXPECT_TRUE(page.Source().contains(R"(<IMG WIDTH="40" HEIGHT="30" SRC="none.png" ALIGN="right">)"))
+        << page.Source().toStdString();
+}
+
+// A right-click on a picture that was never clicked sizes that picture, as a click on it first would.
+TEST_F(FWebTest, PictureSizeFromTheRightClickOnAPicture) {
+    const QString path = state_.WorkFolder + "/wgcard.html";
+    ASSERT_TRUE(ShowPage(path, R"(<HTML><BODY style="margin:0"><FONT>Dear Ann</FONT>)"
+                               R"(<IMG WIDTH="40" HEIGHT="30" SRC="none.png"></BODY></HTML>)"));
+    WBUC& page = window_.jWB();
+    QSignalSpy rightClicks(&page, &WBUC::RightClick);
+    QTest::mouseClick(window_.windowHandle(), Qt::RightButton, {},
+                      page.View().mapTo(&window_, ViewRect(page, "img").center()));
+    ASSERT_TRUE(rightClicks.wait(15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_.Menus().Pop()->isVisible(); }, 15000));
+    QAction* item = window_.Menus().Item("mPicSize");
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    window_.Menus().Pop()->close();
+    PictureSizePanel& panel = window_.ToolWindow().PictureSize();
+    ASSERT_TRUE(window_.ToolWindow().isVisible());
+    EXPECT_EQ(panel.TPicSize(0)->text() + " x " + panel.TPicSize(1)->text(), "40 x 30");
+    panel.TPicSize(0)->selectAll();
+    QTest::keyClicks(panel.TPicSize(0), "80");
+    panel.bOKSize(0)->click();
+    EXPECT_TRUE(page.Source().contains(R"(<IMG WIDTH="80" HEIGHT="60" SRC="none.png">)"))
         << page.Source().toStdString();
 }
 
