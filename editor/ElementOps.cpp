@@ -14,6 +14,13 @@ bool IsBlockOrPicture(const Element& element) {
     return element.hasTag("FONT") || element.hasTag("IMG");
 }
 
+Element* PhotoPlaceholderAround(Element* element) {
+    for (; element; element = element->parentElement())
+        if (element->attributeOrEmpty("id") == kPhotoPlaceholderId)
+            return element;
+    return nullptr;
+}
+
 // Selects the element's text and pastes the HTML over it.
 void PasteOverElementText(Document& document, Element& element, const std::string& html) {
     TextRange range = TextRange::bodyRange(document);
@@ -195,7 +202,10 @@ void InsertElementHTML(EditState& state, const std::string& html) {
     Element* current = state.currentElement.get();
     if (!state.document)
         return;
-    if (current && IsBlockOrPicture(*current)) {
+    if (Element* placeholder = PhotoPlaceholderAround(current)) {
+        placeholder->removeAttribute("id");
+        placeholder->setInnerHtml(html);
+    } else if (current && IsBlockOrPicture(*current)) {
         current->insertAdjacentHtml(AdjacentPosition::AfterEnd, html);
     } else if (current && current->hasTag("TD")) {
         current->insertAdjacentHtml(AdjacentPosition::BeforeEnd, html);

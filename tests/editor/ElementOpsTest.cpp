@@ -245,6 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A picture cannot stand in a table outside a cell: the browser's rules put it just before the table.
         PlacementCase{"TableWithoutCellsTakesItBeforeItself", "<TABLE></TABLE>", "TABLE",
                       R"(<IMG SRC="new.jpg"><TABLE></TABLE>)"},
+        PlacementCase{"InPlaceOfThePhotoPlaceholderOfItsCaption",
+                      R"(<P ID="photospot"><IMG SRC="frame.png"><BR><FONT>Put your photo here</FONT></P>x)",
+                      "FONT", R"(<P><IMG SRC="new.jpg"></P>x)"},
+        PlacementCase{"InPlaceOfThePhotoPlaceholderOfItsFrame",
+                      R"(<FONT>a</FONT><P ID="photospot"><IMG SRC="frame.png"><BR><FONT>here</FONT></P>)",
+                      "IMG", R"(<FONT>a</FONT><P><IMG SRC="new.jpg"></P>)"},
         PlacementCase{"OtherTagAtTheEndOfTheBody", "<P>para</P><FONT>b</FONT>", "P",
                       R"(<P>para</P><FONT>b</FONT><IMG SRC="new.jpg">)"}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
