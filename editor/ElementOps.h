@@ -44,8 +44,9 @@ void AddNewElement(EditState& state, const std::string& html);
 // at the end of a cell, into a table's first cell (the table itself when it has none), anywhere else at the
 // end of the body.
 void InsertElementHTML(EditState& state, const std::string& html);
-// Where a dropped picture goes: at the caret that the drop point gave when there is one, after what went
-// there before; else where the current element says (see InsertElementHTML).
+// Where a dropped picture goes: at the caret that the drop point gave when there is one (unless that is in a
+// photo placeholder), after what went there before; else where the current element says (see
+// InsertElementHTML).
 void InsertAtCaret(EditState& state, const std::string& html);
 void MoveElementOneSpace(EditState& state, int mode);
 // direction 1 forward, -1 back.

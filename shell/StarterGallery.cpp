@@ -48,7 +48,7 @@ StarterGallery::StarterGallery(QWidget* owner) : QDialog(owner) {
     listCards_->setResizeMode(QListView::Adjust);
     listCards_->setMovement(QListView::Static);
     listCards_->setWordWrap(true);
-    listCards_->setMinimumSize(4 * (kPictureSize.width() + 24) + 30, 2 * (kPictureSize.height() + 44) + 10);
+    listCards_->setMinimumSize(4 * (kPictureSize.width() + 24) + 30, 3 * (kPictureSize.height() + 44) + 10);
 
     auto* buttons = new QDialogButtonBox(this);
     bOpen_ = buttons->addButton("Open", QDialogButtonBox::AcceptRole);
