@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -98,16 +99,17 @@ QPainterPath Star5(QPointF c, double s) {
     return StarPath(c, s);
 }
 
-QImage Canvas(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
+// A picture with a transparent ground, drawn by `draw`.
+QImage Drawn(QSize size, void (*draw)(QPainter&)) {
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
     return image;
 }
 
-QImage Balloons() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Balloons(QPainter& p) {
     const QColor colours[] = {QColor(230, 40, 60), QColor(250, 180, 20), QColor(40, 120, 220)};
     for (int i = 0; i < 3; ++i) {
         const QPointF c(70 + i * 50, 48 + (i % 2) * 14);
@@ -119,7 +121,6 @@ QImage Balloons() {
         p.setBrush(QColor(255, 255, 255, 120));
         p.drawEllipse(c + QPointF(-9, -12), 5, 8);
     }
-    return image;
 }
 
 void Candle(QPainter& p, QPointF base, double height, const QColor& wax) {
@@ -137,10 +138,7 @@ void Candle(QPainter& p, QPointF base, double height, const QColor& wax) {
     p.drawEllipse(tip + QPointF(0, 14), 3, 5);
 }
 
-QImage Cake() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Cake(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 60, 30));
     p.drawRoundedRect(QRectF(50, 80, 140, 60), 8, 8);
@@ -148,13 +146,9 @@ QImage Cake() {
     p.drawRoundedRect(QRectF(46, 74, 148, 18), 8, 8);
     for (int i = 0; i < 5; ++i)
         Candle(p, QPointF(68 + i * 26, 76), 30, i % 2 ? QColor(80, 160, 230) : QColor(240, 90, 130));
-    return image;
 }
 
-QImage Rings() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Rings(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(200, 150, 40), 9));
     p.drawEllipse(QPointF(100, 84), 36, 36);
@@ -163,13 +157,9 @@ QImage Rings() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 40, 80));
     p.drawPath(HeartPath(QPointF(121, 26), 12));
-    return image;
 }
 
-QImage Bouquet() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Bouquet(QPainter& p) {
     p.setPen(QPen(QColor(40, 120, 50), 4));
     for (int i = 0; i < 5; ++i)
         p.drawLine(QPointF(120, 146), QPointF(60 + i * 30, 50 + std::abs(i - 2) * 12));
@@ -183,13 +173,9 @@ QImage Bouquet() {
         p.setBrush(QColor(255, 230, 120));
         p.drawEllipse(c, 6, 6);
     }
-    return image;
 }
 
-QImage MoonAndStars() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void MoonAndStars(QPainter& p) {
     QPainterPath moon;
     moon.addEllipse(QPointF(110, 76), 52, 52);
     QPainterPath bite;
@@ -199,13 +185,9 @@ QImage MoonAndStars() {
     p.drawPath(moon.subtracted(bite));
     for (const QPointF c : {QPointF(170, 40), QPointF(196, 90), QPointF(150, 120)})
         p.drawPath(StarPath(c, 12));
-    return image;
 }
 
-QImage Sun() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Sun(QPainter& p) {
     const QPointF c(120, 75);
     p.setPen(QPen(QColor(250, 150, 20), 6, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
@@ -221,13 +203,9 @@ QImage Sun() {
     p.setBrush(QColor(140, 70, 0));
     p.drawEllipse(c + QPointF(-12, -10), 3, 4);
     p.drawEllipse(c + QPointF(12, -10), 3, 4);
-    return image;
 }
 
-QImage Tree() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Tree(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 60, 20));
     p.drawRect(QRectF(112, 124, 16, 22));
@@ -242,13 +220,9 @@ QImage Tree() {
     }
     p.setBrush(QColor(255, 215, 40));
     p.drawPath(StarPath(QPointF(120, 20), 16));
-    return image;
 }
 
-QImage Fireworks() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Fireworks(QPainter& p) {
     const struct {
         QPointF c;
         double r;
@@ -264,13 +238,9 @@ QImage Fireworks() {
                        burst.c + QPointF(burst.r * std::cos(a), burst.r * std::sin(a)));
         }
     }
-    return image;
 }
 
-QImage Eggs() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Eggs(QPainter& p) {
     const QColor colours[] = {QColor(250, 160, 200), QColor(140, 210, 120), QColor(120, 180, 250)};
     for (int i = 0; i < 3; ++i) {
         const QPointF c(70 + i * 50, 84 - (i % 2) * 10);
@@ -282,13 +252,9 @@ QImage Eggs() {
         p.setPen(QPen(QColor(255, 240, 120), 4));
         p.drawLine(c + QPointF(-32, 12), c + QPointF(32, 12));
     }
-    return image;
 }
 
-QImage Diya() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void Diya(QPainter& p) {
     for (int i = 0; i < 3; ++i) {
         const QPointF base(60 + i * 60, 130 - (i % 2) * 14);
         QPainterPath bowl;
@@ -302,21 +268,13 @@ QImage Diya() {
         p.drawEllipse(base + QPointF(0, -8), 4, 3);
         Candle(p, base + QPointF(0, -14), 0, Qt::transparent);
     }
-    return image;
 }
 
-QImage MemorialCandle() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void MemorialCandle(QPainter& p) {
     Candle(p, QPointF(120, 146), 86, QColor(248, 246, 240));
-    return image;
 }
 
-QImage PartyStars() {
-    QImage image = Canvas(240, 150);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void PartyStars(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 120, 230));
     p.drawPolygon(QPolygonF{{120, 14}, {92, 120}, {148, 120}});
@@ -330,14 +288,10 @@ QImage PartyStars() {
         p.setBrush(colours[i % 3]);
         p.drawPath(StarPath(QPointF(i < 3 ? 40 + i * 16 : 150 + i * 14, 30 + (i * 37) % 90), 10));
     }
-    return image;
 }
 
 // The frame where a photo belongs: a gilded mat around a pale window with a small camera in it.
-QImage PhotoFrame() {
-    QImage image = Canvas(320, 240);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+void PhotoFrame(QPainter& p) {
     p.setPen(QPen(QColor(150, 110, 40), 4));
     p.setBrush(QColor(214, 178, 94));
     p.drawRoundedRect(QRectF(2, 2, 316, 236), 10, 10);
@@ -349,7 +303,6 @@ QImage PhotoFrame() {
     p.drawRoundedRect(QRectF(124, 100, 72, 48), 6, 6);
     p.drawRect(QRectF(146, 90, 28, 10));
     p.drawEllipse(QPointF(160, 124), 14, 14);
-    return image;
 }
 
 } // namespace
@@ -383,23 +336,24 @@ int main(int argc, char** argv) {
     for (const auto& [name, tile] : backgrounds)
         if (!tile.save(folder.filePath(name), "JPG", 85))
             return 1;
-    const std::pair<const char*, std::function<QImage()>> ornaments[] = {
-        {"balloons.png", Balloons},
-        {"cake.png", Cake},
-        {"rings.png", Rings},
-        {"bouquet.png", Bouquet},
-        {"moon.png", MoonAndStars},
-        {"sun.png", Sun},
-        {"tree.png", Tree},
-        {"fireworks.png", Fireworks},
-        {"eggs.png", Eggs},
-        {"diya.png", Diya},
-        {"candle.png", MemorialCandle},
-        {"partyhat.png", PartyStars},
-        {"photoframe.png", PhotoFrame},
+    constexpr QSize kOrnament(240, 150);
+    const std::tuple<const char*, QSize, void (*)(QPainter&)> ornaments[] = {
+        {"balloons.png", kOrnament, Balloons},
+        {"cake.png", kOrnament, Cake},
+        {"rings.png", kOrnament, Rings},
+        {"bouquet.png", kOrnament, Bouquet},
+        {"moon.png", kOrnament, MoonAndStars},
+        {"sun.png", kOrnament, Sun},
+        {"tree.png", kOrnament, Tree},
+        {"fireworks.png", kOrnament, Fireworks},
+        {"eggs.png", kOrnament, Eggs},
+        {"diya.png", kOrnament, Diya},
+        {"candle.png", kOrnament, MemorialCandle},
+        {"partyhat.png", kOrnament, PartyStars},
+        {"photoframe.png", QSize(320, 240), PhotoFrame},
     };
-    for (const auto& [name, draw] : ornaments)
-        if (!draw().save(folder.filePath(name), "PNG"))
+    for (const auto& [name, size, draw] : ornaments)
+        if (!Drawn(size, draw).save(folder.filePath(name), "PNG"))
             return 1;
     return 0;
 }
