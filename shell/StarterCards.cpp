@@ -26,6 +26,7 @@ constexpr StarterCard kCards[] = {
 
 constexpr const char* kOccasions[] = {"Birthday", "Wedding",  "Thank you", "New baby",
                                       "Get well", "Holidays", "Sympathy",  "Party"};
+static_assert(std::size(kOccasions) == kOccasionCount);
 
 const QString kRoot = QStringLiteral(":/starters/");
 

@@ -11,6 +11,7 @@
 // ornament pictures (drawn by tools/DrawStarters.cpp), a title, placeholders saying what to write and where a
 // photo goes, in the desktop's language (see StarterTexts).
 enum class Occasion { Birthday, Wedding, ThankYou, NewBaby, GetWell, Holidays, Sympathy, Party };
+inline constexpr int kOccasionCount = int(Occasion::Party) + 1;
 
 struct StarterCard {
     const char* id; // its folder among the resources

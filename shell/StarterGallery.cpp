@@ -16,7 +16,6 @@
 namespace {
 
 constexpr QSize kPictureSize(200, 150);
-constexpr int kOccasions = int(Occasion::Party) + 1;
 
 // The small picture of the card's first page as a new project would show it.
 QPixmap FirstPageSketch(const StarterCard& card) {
@@ -35,7 +34,7 @@ StarterGallery::StarterGallery(QWidget* owner) : QDialog(owner) {
     boxOccasion_ = new QComboBox(this);
     boxOccasion_->setObjectName("BoxOccasion");
     boxOccasion_->addItem("All occasions");
-    for (int occasion = 0; occasion < kOccasions; ++occasion)
+    for (int occasion = 0; occasion < kOccasionCount; ++occasion)
         boxOccasion_->addItem(OccasionCaption(Occasion(occasion)));
     auto* occasionLabel = new QLabel("&Occasion:", this);
     occasionLabel->setBuddy(boxOccasion_);

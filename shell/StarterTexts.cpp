@@ -1,7 +1,6 @@
 #include "StarterTexts.h"
 
 #include <QRegularExpression>
-#include <iterator>
 
 namespace {
 
