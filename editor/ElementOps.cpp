@@ -14,6 +14,20 @@ bool IsBlockOrPicture(const Element& element) {
     return element.hasTag("FONT") || element.hasTag("IMG");
 }
 
+Element* PhotoPlaceholderAround(Node* node) {
+    Element* element = node && node->asElement() ? node->asElement() : node ? node->parentElement() : nullptr;
+    for (; element; element = element->parentElement())
+        if (element->attributeOrEmpty("id") == kPhotoPlaceholderId)
+            return element;
+    return nullptr;
+}
+
+// The frame and its words go; the new content stands where they stood.
+void FillPhotoPlaceholder(Element& placeholder, const std::string& html) {
+    placeholder.removeAttribute("id");
+    placeholder.setInnerHtml(html);
+}
+
 // Selects the element's text and pastes the HTML over it.
 void PasteOverElementText(Document& document, Element& element, const std::string& html) {
     TextRange range = TextRange::bodyRange(document);
@@ -195,7 +209,9 @@ void InsertElementHTML(EditState& state, const std::string& html) {
     Element* current = state.currentElement.get();
     if (!state.document)
         return;
-    if (current && IsBlockOrPicture(*current)) {
+    if (Element* placeholder = PhotoPlaceholderAround(current)) {
+        FillPhotoPlaceholder(*placeholder, html);
+    } else if (current && IsBlockOrPicture(*current)) {
         current->insertAdjacentHtml(AdjacentPosition::AfterEnd, html);
     } else if (current && current->hasTag("TD")) {
         current->insertAdjacentHtml(AdjacentPosition::BeforeEnd, html);
@@ -213,6 +229,10 @@ void InsertAtCaret(EditState& state, const std::string& html) {
     TextRange* range = state.currentTextRange.get();
     if (!range || !state.document) {
         InsertElementHTML(state, html);
+        return;
+    }
+    if (Element* placeholder = PhotoPlaceholderAround(range->start().node)) {
+        FillPhotoPlaceholder(*placeholder, html);
         return;
     }
     range->collapse(CollapseTo::End);

@@ -33,14 +33,20 @@ std::string TextAsHtml(std::string_view text);
 // Appends the character escaped when markup would take it ("&", "<", ">"); false, appending nothing, for
 // any other character.
 bool AppendEscapedMarkup(std::string& html, char c);
+// Marks where a starter card puts its photo: the frame and its words, which the first picture added there
+// replaces.
+inline constexpr std::string_view kPhotoPlaceholderId = "photospot";
 void DeleteElement(EditState& state, pls::page::Element* element);
 void ReplaceElemHTML(EditState& state, pls::page::Element* element, const std::string& html);
 void AddNewElement(EditState& state, const std::string& html);
-// New content goes where the current element says: after a text block or picture, at the end of a cell, into
-// a table's first cell (the table itself when it has none), anywhere else at the end of the body.
+// New content goes where the current element says: in place of a photo placeholder that the current element
+// belongs to (an element with the ID kPhotoPlaceholderId and what it holds), after a text block or picture,
+// at the end of a cell, into a table's first cell (the table itself when it has none), anywhere else at the
+// end of the body.
 void InsertElementHTML(EditState& state, const std::string& html);
-// Where a dropped picture goes: at the caret that the drop point gave when there is one, after what went
-// there before; else where the current element says (see InsertElementHTML).
+// Where a dropped picture goes: at the caret that the drop point gave when there is one (unless that is in a
+// photo placeholder), after what went there before; else where the current element says (see
+// InsertElementHTML).
 void InsertAtCaret(EditState& state, const std::string& html);
 void MoveElementOneSpace(EditState& state, int mode);
 // direction 1 forward, -1 back.

@@ -87,8 +87,9 @@ QLabel* Text(const QString& text, QWidget* parent, double scale = 1.0, bool bold
 
 } // namespace
 
-FSplash::FSplash(QWidget* owner, std::function<void()> openHelp)
-    : QFrame(owner, Qt::Dialog | Qt::FramelessWindowHint), openHelp_(std::move(openHelp)) {
+FSplash::FSplash(QWidget* owner, std::function<void()> openHelp, std::function<void()> openStarterCards)
+    : QFrame(owner, Qt::Dialog | Qt::FramelessWindowHint), openHelp_(std::move(openHelp)),
+      openStarterCards_(std::move(openStarterCards)) {
     setObjectName("FSplash");
     setWindowTitle("Pageloft Studio");
     SetFrameStyle(this, "framed");
@@ -138,6 +139,11 @@ QWidget* FSplash::BuildProductPanel() {
     words->addLayout(uses);
     words->addSpacing(8);
     words->addWidget(Text("Click the logo or the title to read the Pageloft Studio help.", panel, 0.9));
+    words->addSpacing(8);
+    bStarter_ = new QPushButton("Start from a starter card", panel);
+    bStarter_->setObjectName("bStarter");
+    connect(bStarter_, &QPushButton::clicked, this, openStarterCards_);
+    words->addWidget(bStarter_, 0, Qt::AlignLeft);
 
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -14,7 +14,7 @@ class FSplash : public QFrame {
     Q_OBJECT
 
 public:
-    FSplash(QWidget* owner, std::function<void()> openHelp);
+    FSplash(QWidget* owner, std::function<void()> openHelp, std::function<void()> openStarterCards);
 
     // Shows the About frame in this window and brings the window up.
     void ShowAbout();
@@ -23,6 +23,8 @@ public:
     QLabel* Label3() const { return label3_; }
     QFrame* FrAbout() const { return frAbout_; }
     QPushButton* bClose() const { return bClose_; }
+    // "Start from a starter card": opens the gallery of starter cards.
+    QPushButton* bStarter() const { return bStarter_; }
     // "Show at start": whether the window comes at every start.
     QCheckBox* ShowAtStart() const { return ckShowAtStart_; }
 
@@ -34,9 +36,11 @@ private:
     QFrame* BuildAboutFrame();
 
     std::function<void()> openHelp_;
+    std::function<void()> openStarterCards_;
     QLabel* image1_ = nullptr;
     QLabel* label3_ = nullptr;
     QFrame* frAbout_ = nullptr;
     QPushButton* bClose_ = nullptr;
+    QPushButton* bStarter_ = nullptr;
     QCheckBox* ckShowAtStart_ = nullptr;
 };

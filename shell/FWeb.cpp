@@ -18,6 +18,8 @@
 #include "PageList.h"
 #include "PagePropertiesPanel.h"
 #include "SingleFileCard.h"
+#include "StarterCards.h"
+#include "StarterGallery.h"
 #include "Themes.h"
 #include "ToolStrip.h"
 #include "WBUC.h"
@@ -72,11 +74,14 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
     themes_ =
         std::make_unique<Themes>(state_, *workspace_, *jWB_, dialogs_, *fTools_->Properties().BoxColor(2));
     fTip_ = new FTip(this);
-    fSplash_ = new FSplash(this, [this] { OpenHelp(); });
+    fSplash_ = new FSplash(
+        this, [this] { OpenHelp(); }, [this] { ShowStarterGallery(); });
     connect(fSplash_->ShowAtStart(), &QCheckBox::toggled, this,
             [this](bool on) { store_.write(SettingsStore::kSettings, kSplashKey, on ? "1" : "0"); });
     pageList_ = new PageList(*workspace_, this);
     connect(pageList_, &PageList::pagesChanged, this, &FWeb::ShowCurrentPage);
+    starterGallery_ = new StarterGallery(this);
+    connect(starterGallery_, &StarterGallery::chosen, this, &FWeb::NewFromStarterCard);
     fIconMaker_ = new fIconMaker(
         dialogs_, [this] { OpenHelp(); }, this);
     fSets_ = new FSets(state_, store_, dialogs_, this);
@@ -157,6 +162,7 @@ void FWeb::ConnectCommands() {
     on("mSavePage", [this] { ToolPicture(3); });
     on("mDelPage", [this] { ToolPicture(4); });
     on("mNewProject", [this] { ToolPicture(1); });
+    on("mNewStarter", [this] { ShowStarterGallery(); });
     on("mRefresh", [this] { workspace_->Refresh(); });
     ConnectProjectCommands();
     on("mMakePack", [this] { ToolPicture(8); });
@@ -363,6 +369,16 @@ void FWeb::Guarded(const std::function<void()>& command) {
     commandBusy_ = true;
     command();
     commandBusy_ = false;
+}
+
+void FWeb::ShowStarterGallery() {
+    fSplash_->hide();
+    starterGallery_->ShowGallery();
+}
+
+void FWeb::NewFromStarterCard(const StarterCard& card) {
+    Guarded([this, &card] { workspace_->NewProject(StarterCardProject(card, QLocale())); });
+    ShowCurrentPage();
 }
 
 void FWeb::ShowCurrentPage() {

@@ -21,6 +21,8 @@ class HelpWindow;
 class EditingCommands;
 class FontControls;
 class PageList;
+class StarterGallery;
+struct StarterCard;
 class ModPics;
 class fBitmap;
 class fIconMaker;
@@ -45,6 +47,9 @@ public:
     void UpdateCaption();
     // The start-up window, over the middle of the main window.
     void ShowSplash();
+    // Shows the starter card gallery; a card chosen there becomes the new unsaved project.
+    void ShowStarterGallery();
+    void NewFromStarterCard(const StarterCard& card);
     // The start steps after the settings: the last card opened when the user wants it and nothing was
     // recovered, and the start-up window at the first start or when the user asked for it.
     void OpenAtStart();
@@ -78,6 +83,7 @@ public:
     FSplash& Splash() const { return *fSplash_; }
     FSets& SettingsWindow() const { return *fSets_; }
     HelpWindow& Help() const { return *helpWindow_; }
+    StarterGallery& StarterCards() const { return *starterGallery_; }
     // Writes the recovery copy of the page being edited, every PageRecovery::kInterval.
     QTimer& RecoveryTimer() { return recoveryTimer_; }
 
@@ -133,5 +139,6 @@ private:
     HelpWindow* helpWindow_ = nullptr;
     EditingCommands* editing_ = nullptr;
     PageList* pageList_ = nullptr;
+    StarterGallery* starterGallery_ = nullptr;
     QTimer recoveryTimer_;
 };

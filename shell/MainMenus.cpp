@@ -17,6 +17,7 @@ struct Row {
 
 constexpr Row kBar[] = {
     {"", "mFile", "&File"},
+    {"mFile", "mNewStarter", "&New from Starter Card..."},
     {"mFile", "mOpenFile", "&Open HTML File"},
     {"mFile", "mLineF2", "-"},
     {"mFile", "mSavePageFil", "&Save Current Page as HTML File"},

@@ -288,6 +288,18 @@ void ProjectWorkspace::OpenHtmlFile(QWidget* owner) {
                             MessageIcon::Information);
 }
 
+// Pages are written as the program writes every page, so a starter card is the same page once saved again.
+void ProjectWorkspace::WriteProjectStart(const ProjectStart& start) {
+    for (const ProjectStart::File& file : start.files) {
+        const QString path = state_.ProjectFolder + '/' + file.name;
+        if (file.name.endsWith(".html"))
+            WritePageFile(path, file.bytes);
+        else
+            WriteTextFile(path, file.bytes);
+    }
+    WriteCardLinkText(state_.ProjectFolder, start.linkText);
+}
+
 bool ProjectWorkspace::ConfirmDiscard() {
     if (!unsaved_.Any())
         return true;
@@ -295,7 +307,7 @@ bool ProjectWorkspace::ConfirmDiscard() {
            MessageAnswer::Ok;
 }
 
-void ProjectWorkspace::NewProject() {
+void ProjectWorkspace::NewProject(const ProjectStart& start) {
     if (state_.ProjectName != "Project1" && !SaveCurrentPage())
         return;
     if (!ConfirmDiscard())
@@ -303,6 +315,7 @@ void ProjectWorkspace::NewProject() {
     DeleteTree(state_.WorkFolder);
     state_.ProjectFolder = state_.WorkFolder;
     EnsureFolder(state_.ProjectFolder);
+    WriteProjectStart(start);
     ForgetPages();
     ShowPage(1);
     state_.ProjectName = "Project1";

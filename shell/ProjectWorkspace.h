@@ -5,6 +5,7 @@
 #include "PageFileOutput.h"
 #include "PageRecovery.h"
 #include "PageSurface.h"
+#include "ProjectStart.h"
 #include "UnsavedWork.h"
 
 #include <QByteArray>
@@ -69,8 +70,8 @@ public:
     // Asks whether the current work may be discarded; nothing is asked when there is no unsaved work.
     bool ConfirmDiscard();
     // In a saved project the current page is written into it first; the unsaved project is dropped only
-    // after the user agreed.
-    void NewProject();
+    // after the user agreed. The new unsaved project holds the files of `start`, else a blank page.
+    void NewProject(const ProjectStart& start = {});
     // The project now lives in `state.ProjectFolder`: the page on show is shown from there.
     void ShowPageFromProjectFolder() { surface_.ShowFrom(PageFile(state_.CurrentPageNumber)); }
     // Another project takes the place of the current one: the pages' histories and the deleted pages go.
@@ -85,6 +86,7 @@ private:
     QByteArray BlankPage();
     QString ProjectFolderOf(const QString& projectName) const;
     void ShowPage(int pageNumber);
+    void WriteProjectStart(const ProjectStart& start);
     bool RefuseAtPageLimit(int newPageNumber);
     bool WorkFolderHasContent() const;
     std::optional<QString> RecoverLeftovers();

@@ -211,6 +211,28 @@ INSTANTIATE_TEST_SUITE_P(
                  kSkippedTooFar}),
     [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
+// A picture dropped onto a starter card's photo frame or its words takes the frame's place, as one added
+// there does; elsewhere it goes in at the drop point.
+TEST(ElementOps, DroppedPictureFillsThePhotoPlaceholderItLandsIn) {
+    struct Case {
+        const char* name;
+        const char* body;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"OnTheWords",
+               R"(<P ID="photospot"><IMG SRC="frame.png"><BR><FONT>Put your ph|oto here</FONT></P>)",
+               R"(<P><IMG SRC="new.jpg"></P>)"},
+          Case{"Elsewhere", R"(<FONT>a|b</FONT><P ID="photospot"><IMG SRC="frame.png"></P>)",
+               R"(<FONT>a<IMG SRC="new.jpg">b</FONT><P ID="photospot"><IMG SRC="frame.png"></P>)"}}) {
+        SCOPED_TRACE(c.name);
+        Page page(c.body);
+        page.state.currentTextRange = std::make_unique<TextRange>(page.document->selection().createRange());
+        InsertAtCaret(page.state, R"(<IMG SRC="new.jpg">)");
+        EXPECT_EQ(page.Body(), c.expected);
+    }
+}
+
 struct PlacementCase {
     const char* name;
     const char* body;
@@ -245,6 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A picture cannot stand in a table outside a cell: the browser's rules put it just before the table.
         PlacementCase{"TableWithoutCellsTakesItBeforeItself", "<TABLE></TABLE>", "TABLE",
                       R"(<IMG SRC="new.jpg"><TABLE></TABLE>)"},
+        PlacementCase{"InPlaceOfThePhotoPlaceholderOfItsCaption",
+                      R"(<P ID="photospot"><IMG SRC="frame.png"><BR><FONT>Put your photo here</FONT></P>x)",
+                      "FONT", R"(<P><IMG SRC="new.jpg"></P>x)"},
+        PlacementCase{"InPlaceOfThePhotoPlaceholderOfItsFrame",
+                      R"(<FONT>a</FONT><P ID="photospot"><IMG SRC="frame.png"><BR><FONT>here</FONT></P>)",
+                      "IMG", R"(<FONT>a</FONT><P><IMG SRC="new.jpg"></P>)"},
         PlacementCase{"OtherTagAtTheEndOfTheBody", "<P>para</P><FONT>b</FONT>", "P",
                       R"(<P>para</P><FONT>b</FONT><IMG SRC="new.jpg">)"}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 // The theme pictures as the page shows them: tiles without seams, small enough to mail, with the theme's text
 // colour readable on them.
+#include "ReadableColors.h"
 #include "ThemeTable.h"
 
 #include <QColor>
@@ -22,30 +23,6 @@ std::vector<ThemeRow> AllThemes() {
 
 QString SamplePath(const char* name) {
     return QString(PLS_SAMPLES_DIR) + "/" + name;
-}
-
-// WCAG 2 relative luminance.
-double Luminance(const QColor& c) {
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QColor AverageColor(const QImage& image) {
-    double r = 0, g = 0, b = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            r += c.red(), g += c.green(), b += c.blue();
-        }
-    const double n = double(image.width()) * image.height();
-    return QColor(int(r / n + 0.5), int(g / n + 0.5), int(b / n + 0.5));
 }
 
 // Mean difference per colour channel between two rows or columns of pixels, 0 to 255.
@@ -77,7 +54,7 @@ TEST_P(ThemePicture, IsASmallJpegTileWithoutSeamsAndReadableText) {
     EXPECT_GE(image.height(), 64);
     EXPECT_LT(EdgeDifference(image, true), kSeamThreshold) << "left and right edges";
     EXPECT_LT(EdgeDifference(image, false), kSeamThreshold) << "top and bottom edges";
-    EXPECT_GE(ContrastRatio(QColor(theme.textColor), AverageColor(image)), 4.5);
+    EXPECT_GE(ContrastRatio(QColor(theme.textColor), AverageColor(image)), kReadableContrast);
 }
 
 // Links stay readable on the picture and on the theme's colour that stands for it.
@@ -85,8 +62,10 @@ TEST_P(ThemePicture, LinksAreReadableOnIt) {
     const ThemeRow& theme = GetParam();
     const QImage image(SamplePath(theme.picture));
     ASSERT_FALSE(image.isNull()) << theme.picture;
-    EXPECT_GE(ContrastRatio(QColor(theme.linkColor), AverageColor(image)), 4.5) << theme.linkColor;
-    EXPECT_GE(ContrastRatio(QColor(theme.linkColor), QColor(theme.backColor)), 4.5) << theme.backColor;
+    EXPECT_GE(ContrastRatio(QColor(theme.linkColor), AverageColor(image)), kReadableContrast)
+        << theme.linkColor;
+    EXPECT_GE(ContrastRatio(QColor(theme.linkColor), QColor(theme.backColor)), kReadableContrast)
+        << theme.backColor;
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemePicture, testing::ValuesIn(AllThemes()),
