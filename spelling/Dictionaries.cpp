@@ -51,7 +51,8 @@ QString LanguageName(const QString& code) {
     QString name = locale.nativeLanguageName();
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
-    if (code.contains('_'))
-        name += " (" + locale.nativeTerritoryName() + ')';
+    // "Español de España" names its country already.
+    if (const QString territory = locale.nativeTerritoryName(); code.contains('_') && !name.contains(territory))
+        name += " (" + territory + ')';
     return name;
 }

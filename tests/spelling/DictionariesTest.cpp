@@ -62,6 +62,7 @@ TEST(LanguageNames, AreInTheLanguageItself) {
     EXPECT_EQ(LanguageName("de_DE"), "Deutsch (Deutschland)");
     EXPECT_EQ(LanguageName("ru_RU"), QString::fromUtf8("Русский (Россия)"));
     EXPECT_EQ(LanguageName("fr"), QString::fromUtf8("Français"));
+    EXPECT_EQ(LanguageName("es_ES"), QString::fromUtf8("Español de España"));
 }
 
 } // namespace
