@@ -36,6 +36,10 @@ PageSpelling::PageSpelling(ViewBinding& binding)
     binding_.SetFollower(this);
 }
 
+PageSpelling::~PageSpelling() {
+    binding_.SetFollower(nullptr);
+}
+
 void PageSpelling::Start(Document* document) {
     document_ = document;
     marked_.clear();

@@ -28,6 +28,7 @@ class PageSpelling : public QObject, public pls::page::DocumentObserver {
 
 public:
     explicit PageSpelling(ViewBinding& binding);
+    ~PageSpelling() override;
 
     CardSpelling& Card() { return card_; }
     // Where the personal word lists are (the program's data folder); until it is told, added words count
