@@ -35,13 +35,15 @@ protected:
         emit box->activated(index);
     }
 
-    // The centre of the first word of the page's first paragraph, in the view's pixels.
-    QPoint FirstWord() {
+    // The centre of a word of the page's first paragraph (0 the first), in the view's pixels.
+    QPoint WordCentre(int word) {
         QPoint centre;
         Page().View().page()->runJavaScript(
-            "(function(){const t=document.querySelector('p').firstChild;const r=document.createRange();"
-            "r.setStart(t,0);r.setEnd(t,t.data.indexOf(' '));const b=r.getBoundingClientRect();"
-            "return [b.left+b.width/2,b.top+b.height/2].map(Math.round).join(',');})()",
+            "(function(n){const t=document.querySelector('p').firstChild;const r=document.createRange();"
+            "let s=0;for(let i=0;i<n;++i)s=t.data.indexOf(' ',s)+1;const e=t.data.indexOf(' ',s);"
+            "r.setStart(t,s);r.setEnd(t,e<0?t.length:e);const b=r.getBoundingClientRect();"
+            "return [b.left+b.width/2,b.top+b.height/2].map(Math.round).join(',');})(" +
+                QString::number(word) + ")",
             QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
                 const QStringList parts = value.toString().split(',');
                 centre = QPoint(parts.value(0).toInt(), parts.value(1).toInt());
@@ -50,10 +52,10 @@ protected:
         return centre;
     }
 
-    QMenu& OpenMenuOnFirstWord() {
+    QMenu& OpenMenuOnWord(int word) {
         QSignalSpy rightClicks(&Page(), &WBUC::RightClick);
         QTest::mouseClick(window_.windowHandle(), Qt::RightButton, {},
-                          Page().View().mapTo(&window_, FirstWord()));
+                          Page().View().mapTo(&window_, WordCentre(word)));
         EXPECT_TRUE(rightClicks.wait(kTimeout));
         EXPECT_TRUE(QTest::qWaitFor([&] { return window_.Menus().Pop()->isVisible(); }, kTimeout));
         return *window_.Menus().Pop();
@@ -75,7 +77,7 @@ TEST_F(SpellingMenuTest, TheMenuOnAMisspeltWordMendsItAsOneStepAndIsAsEverElsewh
     EXPECT_EQ(ReadCardValue(state_.ProjectFolder, "Spelling"), "en_US");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Page().Underlines().Words().size() == 1; }, kTimeout));
 
-    QMenu& menu = OpenMenuOnFirstWord();
+    QMenu& menu = OpenMenuOnWord(0);
     const QStringList top = Captions(menu, 8);
     EXPECT_EQ(top.mid(5), QStringList({"Add to Dictionary", "Ignore", "-"})) << top.join("|").toStdString();
     const int happy = int(top.indexOf("Happy"));
@@ -86,7 +88,7 @@ TEST_F(SpellingMenuTest, TheMenuOnAMisspeltWordMendsItAsOneStepAndIsAsEverElsewh
     ASSERT_TRUE(QTest::qWaitFor([&] { return Page().Underlines().Words().isEmpty(); }, kTimeout));
 
     // A correct word's menu holds nothing of spelling.
-    QMenu& plain = OpenMenuOnFirstWord();
+    QMenu& plain = OpenMenuOnWord(0);
     for (QAction* action : plain.actions())
         EXPECT_FALSE(action->objectName().startsWith("mSpell")) << action->text().toStdString();
     plain.close();
@@ -95,14 +97,22 @@ TEST_F(SpellingMenuTest, TheMenuOnAMisspeltWordMendsItAsOneStepAndIsAsEverElsewh
     EXPECT_TRUE(Saved().contains("<P>Hapy birthday</P>")) << Saved().toStdString();
 }
 
-TEST_F(SpellingMenuTest, IgnoreTakesTheWordOffThisCardAndNoCheckingIsKeptWithIt) {
-    ASSERT_TRUE(ShowPage("<HTML><BODY style=\"font-size:30px\"><P>Zorbulon says hi</P></BODY></HTML>"));
+TEST_F(SpellingMenuTest, IgnoreAndAddToDictionaryTakeTheWordOffAndNoCheckingIsKeptWithTheCard) {
+    ASSERT_TRUE(ShowPage("<HTML><BODY style=\"font-size:30px\"><P>Zorbulon and Quixtar</P></BODY></HTML>"));
     ChooseLanguage("en_US");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Page().Underlines().Words().size() == 1; }, kTimeout));
-    QMenu& menu = OpenMenuOnFirstWord();
-    menu.findChild<QAction*>("mSpellIgnore")->trigger();
-    menu.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Page().Underlines().Words().size() == 2; }, kTimeout));
+    for (const auto& [word, item] : {std::pair{0, "mSpellIgnore"}, std::pair{2, "mSpellAdd"}}) {
+        QMenu& menu = OpenMenuOnWord(word);
+        const QList<QAction*> actions = menu.actions();
+        const auto action =
+            std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->objectName() == item; });
+        ASSERT_NE(action, actions.end()) << item;
+        (*action)->trigger();
+        menu.close();
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return Page().Underlines().Words().isEmpty(); }, kTimeout));
+    EXPECT_EQ(QString::fromUtf8(ReadWholeFile(state_.ProgramFolder + "/spelling/en_US.txt").text),
+              "Quixtar\n");
 
     ChooseLanguage("");
     EXPECT_EQ(ReadCardValue(state_.ProjectFolder, "Spelling"), "none");
