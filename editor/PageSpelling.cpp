@@ -50,7 +50,7 @@ void PageSpelling::Start(Document* document) {
 
 bool PageSpelling::SetLanguage(const QString& code, SameCard card) {
     if (card == SameCard::No)
-        card_.ForgetIgnored();
+        card_.SetIgnored({});
     const QString before = card_.Language();
     const bool set = card_.SetLanguage(code);
     // The marks of the other language go as the page is checked again.
@@ -64,6 +64,7 @@ void PageSpelling::FollowCard(const QString& projectFolder) {
         return;
     cardFolder_ = projectFolder;
     SetLanguage(ReadCardLanguage(projectFolder), SameCard::No);
+    card_.SetIgnored(ReadCardIgnoredWords(projectFolder));
 }
 
 void PageSpelling::CaretAfterTyping(const BoundaryPoint* caret) {
@@ -118,9 +119,10 @@ std::optional<TextRange> PageSpelling::WordAtHand() const {
     return hand_;
 }
 
-void PageSpelling::IgnoreWordAtHand() {
+bool PageSpelling::IgnoreWordAtHand() {
     card_.Ignore(handWord_);
     CheckAgain();
+    return cardFolder_.isEmpty() || WriteCardIgnoredWords(cardFolder_, card_.Ignored());
 }
 
 bool PageSpelling::AddWordAtHand() {

@@ -36,12 +36,12 @@ public:
     void KeepPersonalWordsIn(const QString& dataFolder) { card_.SetDataFolder(dataFolder); }
     // Checks all of the document from now on (shown, or another language); null: none.
     void Start(pls::page::Document* document);
-    // Checks in the language from now on ("" none): the page again, with the card's ignored words forgotten
-    // when `card` is a new card. False when there is no dictionary for it.
+    // Checks in the language from now on ("" none): the page again, with the ignored words forgotten when
+    // `card` is another card. False when there is no dictionary for it.
     enum class SameCard { Yes, No };
     bool SetLanguage(const QString& code, SameCard card);
-    // The card in the project folder is the one edited: its language, kept in its folder, from now on, and
-    // nothing of another card ignored. Nothing changes while it is the same card.
+    // The card in the project folder is the one edited: its language and the words it ignores, kept in its
+    // folder, from now on. Nothing changes while it is the same card.
     void FollowCard(const QString& projectFolder);
 
     // A key typed text and left the caret here; null: the caret moved by other means.
@@ -58,8 +58,9 @@ public:
     std::optional<Word> WordTaken() const { return taken_; }
     // Where the word taken last stands now, while it is still that word.
     std::optional<pls::page::TextRange> WordAtHand() const;
-    // "Ignore" and "Add to Dictionary" on the word at hand; the page is marked again at once.
-    void IgnoreWordAtHand();
+    // "Ignore" and "Add to Dictionary" on the word at hand; the page is marked again at once. False when the
+    // card's file or the personal word list could not be written.
+    bool IgnoreWordAtHand();
     bool AddWordAtHand();
 
     // DocumentObserver

@@ -43,7 +43,12 @@ void SpellingMenu::Fill() {
                                 "data folder could not be written. It counts as correct until you quit.",
                                 MessageButtons::Ok, MessageIcon::Warning);
     });
-    connect(AddItem("Ignore", "mSpellIgnore", first), &QAction::triggered, this,
-            [&spelling] { spelling.IgnoreWordAtHand(); });
+    connect(AddItem("Ignore", "mSpellIgnore", first), &QAction::triggered, this, [this, &spelling] {
+        if (!spelling.IgnoreWordAtHand())
+            dialogs_.MessageBox(
+                "The word could not be kept as ignored: the card's file in its project folder "
+                "could not be written. It is ignored until the card is opened again.",
+                MessageButtons::Ok, MessageIcon::Warning);
+    });
     items_ << menu_.insertSeparator(first);
 }

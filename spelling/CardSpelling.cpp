@@ -70,6 +70,12 @@ void CardSpelling::Ignore(const QString& word) {
     ignored_.insert(word);
 }
 
+QStringList CardSpelling::Ignored() const {
+    QStringList words(ignored_.begin(), ignored_.end());
+    words.sort();
+    return words;
+}
+
 bool CardSpelling::AddToDictionary(const QString& word) {
     if (!checker_)
         return false;

@@ -18,7 +18,8 @@ class SpellChecker;
 class CardSpelling {
 public:
     // Personal word lists are kept in the data folder; without one, added words count for this run only.
-    explicit CardSpelling(const QString& dataFolder = {}, const QString& dictionaryFolder = kDictionaryFolder);
+    explicit CardSpelling(const QString& dataFolder = {},
+                          const QString& dictionaryFolder = kDictionaryFolder);
     ~CardSpelling();
     void SetDataFolder(const QString& dataFolder);
 
@@ -40,8 +41,9 @@ public:
     // Takes the word as correct in this language, on every card from now on; false when the personal word
     // list could not be written.
     bool AddToDictionary(const QString& word);
-    // A new card ignores nothing.
-    void ForgetIgnored() { ignored_.clear(); }
+    // The words the card ignores (a new card's: none).
+    void SetIgnored(const QStringList& words) { ignored_ = QSet<QString>(words.begin(), words.end()); }
+    QStringList Ignored() const;
 
 private:
     bool IsMisspelt(const QString& word);

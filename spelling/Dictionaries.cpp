@@ -52,7 +52,8 @@ QString LanguageName(const QString& code) {
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
     // "Español de España" names its country already.
-    if (const QString territory = locale.nativeTerritoryName(); code.contains('_') && !name.contains(territory))
+    if (const QString territory = locale.nativeTerritoryName();
+        code.contains('_') && !name.contains(territory))
         name += " (" + territory + ')';
     return name;
 }

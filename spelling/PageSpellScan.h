@@ -21,7 +21,8 @@ class Node;
 // Text in the page's HEAD, scripts and styles is not checked.
 class PageSpellScan : public pls::page::DocumentObserver {
 public:
-    using Marks = std::function<void(const pls::page::CharacterData& text, const std::vector<WordSpan>& misspelt)>;
+    using Marks =
+        std::function<void(const pls::page::CharacterData& text, const std::vector<WordSpan>& misspelt)>;
     PageSpellScan(CardSpelling& spelling, Marks marks);
 
     // Checks all of the document from now on; null checks nothing.

@@ -73,9 +73,9 @@ std::string SpellChecker::Encoded(const QString& word) const {
     std::string bytes(std::size_t(word.size()) * 4 + 4, '\0');
     UErrorCode status = U_ZERO_ERROR;
     ucnv_resetFromUnicode(converter_);
-    const int32_t length = ucnv_fromUChars(converter_, bytes.data(), int32_t(bytes.size()),
-                                           reinterpret_cast<const UChar*>(word.utf16()), int32_t(word.size()),
-                                           &status);
+    const int32_t length =
+        ucnv_fromUChars(converter_, bytes.data(), int32_t(bytes.size()),
+                        reinterpret_cast<const UChar*>(word.utf16()), int32_t(word.size()), &status);
     if (U_FAILURE(status))
         return {};
     bytes.resize(std::size_t(length));
@@ -88,8 +88,8 @@ QString SpellChecker::Decoded(const std::string& word) const {
     QString text(qsizetype(word.size()) * 2 + 2, QChar());
     UErrorCode status = U_ZERO_ERROR;
     ucnv_resetToUnicode(converter_);
-    const int32_t length = ucnv_toUChars(converter_, reinterpret_cast<UChar*>(text.data()), int32_t(text.size()),
-                                         word.data(), int32_t(word.size()), &status);
+    const int32_t length = ucnv_toUChars(converter_, reinterpret_cast<UChar*>(text.data()),
+                                         int32_t(text.size()), word.data(), int32_t(word.size()), &status);
     if (U_FAILURE(status))
         return {};
     text.truncate(length);

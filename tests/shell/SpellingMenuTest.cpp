@@ -113,6 +113,7 @@ TEST_F(SpellingMenuTest, IgnoreAndAddToDictionaryTakeTheWordOffAndNoCheckingIsKe
     EXPECT_TRUE(QTest::qWaitFor([&] { return Page().Underlines().Words().isEmpty(); }, kTimeout));
     EXPECT_EQ(QString::fromUtf8(ReadWholeFile(state_.ProgramFolder + "/spelling/en_US.txt").text),
               "Quixtar\n");
+    EXPECT_EQ(ReadCardValue(state_.ProjectFolder, "SpellingIgnores"), "Zorbulon");
 
     ChooseLanguage("");
     EXPECT_EQ(ReadCardValue(state_.ProjectFolder, "Spelling"), "none");

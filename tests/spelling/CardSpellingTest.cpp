@@ -59,7 +59,7 @@ TEST(CardSpelling, AddedWordsOutliveTheProgramAndIgnoredOnesOnlyTheCard) {
         EXPECT_TRUE(spelling.AddToDictionary("Zorbulon"));
         spelling.Ignore("Quixtar");
         EXPECT_TRUE(spelling.Misspelt(text).empty());
-        spelling.ForgetIgnored();
+        spelling.SetIgnored({});
         EXPECT_EQ(spelling.Misspelt(text), (std::vector<WordSpan>{{18, 7}}));
     }
     EXPECT_EQ(QString::fromUtf8(ReadWholeFile(data.path() + "/spelling/en_US.txt").text), "Zorbulon\n");

@@ -1,6 +1,7 @@
+#include "Dictionaries.h"
+
 #include "CardFile.h"
 #include "CardLanguage.h"
-#include "Dictionaries.h"
 #include "ModFileOps.h"
 
 #include <QFile>
@@ -39,7 +40,8 @@ TEST_F(DictionaryFolder, NewCardsTakeTheDesktopsLanguageWhereADictionaryServesIt
     const struct {
         const char* desktop;
         const char* language;
-    } cases[] = {{"de_DE", "de_DE"}, {"fr_FR", "fr_FR"}, {"de_AT", "de_DE"}, {"en_US", "en_GB"}, {"ja_JP", ""}};
+    } cases[] = {
+        {"de_DE", "de_DE"}, {"fr_FR", "fr_FR"}, {"de_AT", "de_DE"}, {"en_US", "en_GB"}, {"ja_JP", ""}};
     for (const auto& row : cases)
         EXPECT_EQ(DesktopSpellingLanguage(QLocale(row.desktop), folder_.path()), row.language) << row.desktop;
 }
@@ -51,8 +53,11 @@ TEST_F(DictionaryFolder, TheCardKeepsItsLanguageBesideItsLinkTextAndNoCheckingTo
     ASSERT_TRUE(WriteCardLinkText(card.path(), QString::fromUtf8("Weiter zur nächsten Seite")));
     ASSERT_TRUE(WriteCardLanguage(card.path(), "fr"));
     EXPECT_EQ(ReadCardLanguage(card.path(), german, folder_.path()), "fr");
+    ASSERT_TRUE(WriteCardIgnoredWords(card.path(), {"Zorbulon", QString::fromUtf8("Ännchen")}));
     ASSERT_TRUE(WriteCardLanguage(card.path(), ""));
     EXPECT_EQ(ReadCardLanguage(card.path(), german, folder_.path()), "");
+    EXPECT_EQ(ReadCardIgnoredWords(card.path()), QStringList({"Zorbulon", QString::fromUtf8("Ännchen")}));
+    ASSERT_TRUE(WriteCardIgnoredWords(card.path(), {}));
     EXPECT_EQ(ReadCardLinkText(card.path()), QString::fromUtf8("Weiter zur nächsten Seite"));
     ASSERT_TRUE(WriteCardLinkText(card.path(), ""));
     EXPECT_EQ(QString::fromUtf8(ReadWholeFile(card.path() + '/' + kCardFileName).text), "Spelling=none\n");

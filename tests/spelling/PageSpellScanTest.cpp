@@ -54,8 +54,11 @@ protected:
 
 TEST_F(PageSpellScanTest, MarksTheMisspeltWordsOfTheBodysTextOnly) {
     CheckAll();
-    const std::map<std::string, std::vector<WordSpan>> expected = {
-        {"Hapy birthday", {{0, 4}}}, {"dear ", {}}, {"Anne", {}}, {" and Bobb", {{5, 4}}}, {"our pagge", {{4, 5}}}};
+    const std::map<std::string, std::vector<WordSpan>> expected = {{"Hapy birthday", {{0, 4}}},
+                                                                   {"dear ", {}},
+                                                                   {"Anne", {}},
+                                                                   {" and Bobb", {{5, 4}}},
+                                                                   {"our pagge", {{4, 5}}}};
     EXPECT_EQ(marked_, expected);
 }
 
