@@ -99,7 +99,8 @@ std::optional<PageSpelling::Word> PageSpelling::TakeWordAt(const ViewPoint& poin
     taken_.reset();
     const std::optional<BoundaryPoint> at = binding_.ToModel(point);
     CharacterData* text = at && at->node ? at->node->asCharacterData() : nullptr;
-    if (!text || at->node->type() != NodeType::Text || !card_.Checking())
+    // The view may report on a page that is no longer the one checked.
+    if (!text || at->node->type() != NodeType::Text || !card_.Checking() || &text->document() != document_)
         return std::nullopt;
     const QString data = QString::fromStdString(text->data());
     const std::optional<WordSpan> word = card_.MisspeltAt(data, Utf16Offset(*text, at->offset));
