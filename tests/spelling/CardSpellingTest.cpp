@@ -38,6 +38,8 @@ TEST_P(MisspeltWordTest, IsTheOnlyOneFoundAndItsMendIsOffered) {
 
 const LanguageCase kLanguages[] = {
     {"English", "en_US", "Hapy birthday, don't worry about the well-known 3rd", "Hapy", "Happy"},
+    {"EnglishWithTypographicApostrophe", "en_GB", "We don\u2019t forget your birthdya", "birthdya",
+     "birthday"},
     {"German", "de_DE", "Alles Gute zum Geburstag, liebe Grüße", "Geburstag", "Geburtstag"},
     {"Russian", "ru_RU", "С днём рождения, дорогой друх!", "друх", "друг"},
     {"FrenchWithTypographicApostrophe", "fr", "Joyeux anniversiare et toute l\u2019amitié", "anniversiare",
