@@ -8,10 +8,12 @@
 // auto-repeated key-downs and 300 rolled pairs (the second key pressed before the first is let go) at 33
 // key-downs a second must all arrive, in the order pressed, in both; and a caret key (Left, Right, Home, End,
 // Up, Down) until the caret is shown again, next to the same keys in the contentEditable copy until its
-// selection has moved.
+// selection has moved. Last, the typing path with spelling checked as the keys come (in English, the whole
+// page checked before) against no checking, taking turns in blocks.
 #include "CharacterData.h"
 #include "Document.h"
 #include "Element.h"
+#include "PageSpelling.h"
 #include "PageView.h"
 #include "SettingsStore.h"
 #include "ViewBinding.h"
@@ -129,6 +131,8 @@ struct TypingTimes {
     std::vector<double> engineBackToBack;
     std::vector<double> oursCaret;
     std::vector<double> engineCaret;
+    std::vector<double> spellingOff;
+    std::vector<double> spellingOn;
 };
 
 // One key event as a desktop sends it, at the pace of the desktop's auto-repeat.
@@ -242,6 +246,21 @@ bool TypeBlocks(QWidget* input, QSignalSpy& typed, QWidget* editableInput, QSign
     return true;
 }
 
+// Keys 40 ms apart with spelling off and on in turns, each block on once the page is checked.
+bool SpellingBlocks(WBUC& surface, QWidget* input, QSignalSpy& typed, TypingTimes& times) {
+    for (int block = 0; block < kChanges / kBlock; ++block) {
+        for (const bool checking : {false, true}) {
+            surface.Spelling().SetLanguage(checking ? "en_US" : "", PageSpelling::SameCard::Yes);
+            QTest::qWait(checking ? 1000 : 100);
+            for (int i = 0; i < kBlock; ++i) {
+                if (!TimeKey(input, typed, 40, checking ? times.spellingOn : times.spellingOff))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The typing path, from a key event in the view to KeyPress with the new caret, and the engine's own typing
 // into a contentEditable copy of the page in another view, until its input event has come and the caret
 // rectangle is known.
@@ -298,7 +317,8 @@ TypingTimes TypingSideBySide(const QString& folder) {
     CaretKeys(input, typed, editable, editableInput, times);
     Streams(surface, input, editable, editableInput);
     if (!TypeBlocks(input, typed, editableInput, inputs, 40, times.ours, times.engine) ||
-        !TypeBlocks(input, typed, editableInput, inputs, 0, times.oursBackToBack, times.engineBackToBack))
+        !TypeBlocks(input, typed, editableInput, inputs, 0, times.oursBackToBack, times.engineBackToBack) ||
+        !SpellingBlocks(surface, input, typed, times))
         return {};
     return times;
 }
@@ -330,5 +350,8 @@ int main(int argc, char** argv) {
     std::printf("back-to-back median ratio, ours to contentEditable: %.2fx\n", oursFlat / theirsFlat);
     Report("caret key to caret shown, ours", typing.oursCaret);
     Report("caret key to selection moved, contentEditable", typing.engineCaret);
+    const double off = Report("typing, spelling not checked", typing.spellingOff);
+    const double on = Report("typing, spelling checked (English)", typing.spellingOn);
+    std::printf("typing median ratio, spelling checked to not: %.2fx\n", on / off);
     return 0;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kLinkTextKey = "LinkText=";
+constexpr const char* kLinkTextKey = "LinkText";
 
 struct Words {
     QLocale::Language language;
@@ -24,23 +24,39 @@ QString CardFile(const QString& projectFolder) {
     return projectFolder + '/' + kCardFileName;
 }
 
+QStringList CardLines(const QString& projectFolder) {
+    return QString::fromUtf8(ReadWholeFile(CardFile(projectFolder)).text).split('\n', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
-QString ReadCardLinkText(const QString& projectFolder) {
-    const QString text = QString::fromUtf8(ReadWholeFile(CardFile(projectFolder)).text);
-    for (const QString& line : text.split('\n'))
-        if (line.startsWith(kLinkTextKey))
-            return line.mid(int(qstrlen(kLinkTextKey))).trimmed();
+QString ReadCardValue(const QString& projectFolder, const QString& key) {
+    for (const QString& line : CardLines(projectFolder))
+        if (line.startsWith(key + '='))
+            return line.mid(key.size() + 1).trimmed();
     return {};
 }
 
-bool WriteCardLinkText(const QString& projectFolder, const QString& text) {
-    const QString line = QString(text).replace('\n', ' ').trimmed();
-    if (line.isEmpty()) {
+bool WriteCardValue(const QString& projectFolder, const QString& key, const QString& value) {
+    QStringList lines;
+    for (const QString& line : CardLines(projectFolder))
+        if (!line.startsWith(key + '='))
+            lines << line;
+    if (const QString kept = QString(value).replace('\n', ' ').trimmed(); !kept.isEmpty())
+        lines << key + '=' + kept;
+    if (lines.isEmpty()) {
         KillFile(CardFile(projectFolder));
         return !FileExists(CardFile(projectFolder));
     }
-    return WriteTextFile(CardFile(projectFolder), (kLinkTextKey + line + '\n').toUtf8());
+    return WriteTextFile(CardFile(projectFolder), (lines.join('\n') + '\n').toUtf8());
+}
+
+QString ReadCardLinkText(const QString& projectFolder) {
+    return ReadCardValue(projectFolder, kLinkTextKey);
+}
+
+bool WriteCardLinkText(const QString& projectFolder, const QString& text) {
+    return WriteCardValue(projectFolder, kLinkTextKey, text);
 }
 
 QString NextPageWords(const QLocale& locale) {

@@ -1,6 +1,7 @@
 #include "WBUC.h"
 
 #include "CaretKeys.h"
+#include "CharacterData.h"
 #include "Document.h"
 #include "EditHistory.h"
 #include "Element.h"
@@ -11,6 +12,7 @@
 #include "MouseSelection.h"
 #include "PageBody.h"
 #include "PageReplacement.h"
+#include "PageSpelling.h"
 #include "PageView.h"
 #include "PictureFit.h"
 #include "PictureHandles.h"
@@ -19,6 +21,7 @@
 #include "SelectionFormat.h"
 #include "SelectionMarks.h"
 #include "SettingsStore.h"
+#include "SpellingUnderlines.h"
 #include "TableGrid.h"
 #include "TableOps.h"
 #include "TextEntry.h"
@@ -41,14 +44,20 @@ const QString kOwnClipboardFormat = QStringLiteral("application/x-pageloft-studi
 WBUC::WBUC(SettingsStore& settings, QWidget* parent)
     : QWidget(parent), settings_(settings), view_(new PageView(this)),
       binding_(std::make_unique<ViewBinding>(*view_)), handles_(new PictureHandles(this)),
+      underlines_(new SpellingUnderlines(this)), spelling_(std::make_unique<PageSpelling>(*binding_)),
       mouse_(edit_, *binding_) {
     setObjectName("jWB");
+    underlines_->stackUnder(handles_);
     InitSurface(settings);
     PageBridge& bridge = view_->Bridge();
     connect(binding_.get(), &ViewBinding::ready, this, [this] {
-        if (DocLoaded())
-            emit DocComplete();
+        underlines_->Follow({});
+        if (!DocLoaded())
+            return;
+        spelling_->Start(document_.get());
+        emit DocComplete();
     });
+    connect(&bridge, &PageBridge::markBoxesReported, underlines_, &SpellingUnderlines::Follow);
     connect(&bridge, &PageBridge::mousePressed, this, &WBUC::OnMousePressed);
     connect(&bridge, &PageBridge::mouseReleased, this, &WBUC::OnMouseReleased);
     connect(&bridge, &PageBridge::clicked, this, &WBUC::OnClicked);
@@ -123,6 +132,7 @@ void WBUC::CompleteDocument() {
 void WBUC::SwitchDocument(const QString& path, const QByteArray& page) {
     typing_.Break();
     const bool reload = document_ && path == location_;
+    spelling_->Start(nullptr);
     if (document_) {
         document_->setObserver(nullptr);
         document_->setHistory(nullptr);
@@ -273,6 +283,7 @@ void WBUC::ClearSelectionState() {
 void WBUC::OnMousePressed(const PointerReport& report) {
     if (!binding_->Ready() || report.button != 0)
         return;
+    spelling_->CaretAfterTyping(nullptr);
     ClearSelectionState();
     rightClicked_.reset();
 }
@@ -281,6 +292,7 @@ void WBUC::OnMouseReleased(const PointerReport& report) {
     // Without a hook on the browser's window, the release is the one place that sees a right-click.
     if (binding_->Ready() && report.button == 2) {
         rightClicked_.reset(mouse_.ElementAt(report.target));
+        spelling_->TakeWordAt(report.caret);
         emit RightClick();
     }
 }
@@ -375,6 +387,7 @@ void WBUC::Type(const KeyReport& key, KeyKind kind) {
     });
     // The view showed the character at once; when the document took it the same way, the caret it measured
     // then stands, and the view needs no second question.
+    spelling_->CaretAfterTyping(edit_.currentTextRange ? &edit_.currentTextRange->start() : nullptr);
     const bool kept =
         key.echo && binding_->SettleEcho(*key.echo, base, key.text,
                                          edit_.currentTextRange ? &*edit_.currentTextRange : nullptr);
@@ -388,6 +401,7 @@ void WBUC::Type(const KeyReport& key, KeyKind kind) {
 
 void WBUC::MoveCaret(CaretStep step, Extend extend) {
     typing_.Break();
+    spelling_->CaretAfterTyping(nullptr);
     // Up and Down keep to the column where a run of them began.
     if (!KeepsColumn(step))
         column_ = -1;
@@ -452,8 +466,10 @@ bool WBUC::WaitsForTheView(std::function<void()> key) {
 }
 
 void WBUC::OnTextCommitted(const QString& text) {
-    if (binding_->Ready() && DocLoaded() && !WaitsForTheView([this, text] { OnTextCommitted(text); }))
+    if (binding_->Ready() && DocLoaded() && !WaitsForTheView([this, text] { OnTextCommitted(text); })) {
         ReportTyped(TypedStep(KeyKind::Typing, [&] { return TypeText(edit_, ToStdString(text)); }));
+        spelling_->CaretAfterTyping(edit_.currentTextRange ? &edit_.currentTextRange->start() : nullptr);
+    }
 }
 
 template <typename Keys> std::optional<std::string> WBUC::TypedStep(KeyKind kind, Keys typing) {
@@ -510,6 +526,24 @@ template <typename Operation> auto WBUC::Edited(Operation operation) {
     } showAfter{*binding_};
     const StepScope step(history_);
     return operation();
+}
+
+void WBUC::MendWord(const QString& word) {
+    const std::optional<TextRange> misspelt = DocLoaded() ? spelling_->WordAtHand() : std::nullopt;
+    if (!misspelt)
+        return;
+    typing_.Break();
+    Edited([&] {
+        CharacterData& text = *misspelt->start().node->asCharacterData();
+        const std::string mend = ToStdString(word);
+        const std::size_t start = misspelt->start().offset;
+        document_->replaceText(text, start, misspelt->end().offset - start, mend);
+        // A right-click sets no caret; the mended word gets one after it all the same.
+        if (!edit_.currentTextRange)
+            edit_.currentTextRange = std::make_unique<TextRange>(*document_);
+        PlaceCaret(edit_, {&text, start + mend.size()}, Extend::No);
+    });
+    ReportCaretMoved();
 }
 
 bool WBUC::AddedRowByTab(CaretStep step) {

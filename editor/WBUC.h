@@ -16,7 +16,9 @@
 #include <optional>
 
 class PageView;
+class PageSpelling;
 class PictureHandles;
+class SpellingUnderlines;
 class SettingsStore;
 class ViewBinding;
 struct KeyReport;
@@ -179,6 +181,13 @@ public:
     // The height of the text line the caret last stood in, in pixels.
     int CaretHeight() const { return caretHeight_; }
 
+    // Spelling as the page is edited, with the red lines under misspelt words drawn over the view.
+    PageSpelling& Spelling() const { return *spelling_; }
+    SpellingUnderlines& Underlines() const { return *underlines_; }
+    // Puts the word into the page in place of the misspelt word of the last right-click, as one step, with
+    // the caret after it; nothing when that word is not there as it was.
+    void MendWord(const QString& word);
+
     PageView& View() const { return *view_; }
     ViewBinding& Binding() const { return *binding_; }
 
@@ -256,6 +265,8 @@ private:
     PageView* view_;
     std::unique_ptr<ViewBinding> binding_;
     PictureHandles* handles_;
+    SpellingUnderlines* underlines_;
+    std::unique_ptr<PageSpelling> spelling_;
     PageHistories pages_;
     std::unique_ptr<pls::page::Document> document_;
     pls::page::EditHistory* history_ = nullptr;

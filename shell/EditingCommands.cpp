@@ -10,6 +10,7 @@
 #include "FontControls.h"
 #include "NumberedTexts.h"
 #include "PictureSizePanel.h"
+#include "SpellingMenu.h"
 #include "TableCommands.h"
 #include "WBUC.h"
 #include "WorkWindow.h"
@@ -74,7 +75,8 @@ QString HoverText(const QString& tag, const WBUC& surface) {
 
 EditingCommands::EditingCommands(FWeb& window, WBUC& surface, Dialogs& dialogs, AppState& state)
     : QObject(&window), window_(window), surface_(surface), dialogs_(dialogs), state_(state),
-      tables_(new TableCommands(window, surface, dialogs, state)) {
+      tables_(new TableCommands(window, surface, dialogs, state)),
+      spelling_(new SpellingMenu(*window.Menus().Pop(), surface, dialogs)) {
     ConnectFontControls();
     ConnectMenus();
     ConnectWorkWindow();
@@ -273,6 +275,7 @@ void EditingCommands::ConnectSurfaceEvents() {
         bool shown = false;
         window_.Guarded([this, &shown] {
             EnableItems();
+            spelling_->Fill();
             shown = true;
         });
         // Shown only after the guard is released, so that the chosen item can run.

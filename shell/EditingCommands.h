@@ -7,6 +7,7 @@ struct AppState;
 class Dialogs;
 class FWeb;
 class QMenu;
+class SpellingMenu;
 class TableCommands;
 class WBUC;
 
@@ -42,4 +43,5 @@ private:
     Dialogs& dialogs_;
     AppState& state_;
     TableCommands* tables_;
+    SpellingMenu* spelling_;
 };

@@ -17,6 +17,7 @@
 #include "NumberedTexts.h"
 #include "PageList.h"
 #include "PagePropertiesPanel.h"
+#include "PageSpelling.h"
 #include "SingleFileCard.h"
 #include "StarterCards.h"
 #include "StarterGallery.h"
@@ -116,6 +117,8 @@ void FWeb::BuildClientArea() {
 
     jWB_ = new WBUC(store_, client_);
     jWB_->SetCompat4(state_.Compat4Mode);
+    jWB_->Spelling().KeepPersonalWordsIn(state_.ProgramFolder);
+    connect(jWB_, &WBUC::DocComplete, this, [this] { jWB_->Spelling().FollowCard(state_.ProjectFolder); });
 
     frTool2_ = new QFrame(client_);
     frTool2_->setObjectName("FrTool2");

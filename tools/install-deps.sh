@@ -12,6 +12,8 @@ packages=(
   clang libarchive-tools zip imagemagick
   desktop-file-utils appstream dpkg-dev file
   fonts-liberation2 fonts-dejavu fonts-comic-neue fonts-noto-color-emoji
+  libhunspell-dev hunspell hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es hunspell-it
+  hunspell-pt-pt hunspell-pt-br hunspell-nl hunspell-pl hunspell-ru
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -13,6 +13,7 @@
 #include "PictureImport.h"
 #include "PictureWindow.h"
 #include "QtText.h"
+#include "SpellingLanguageBox.h"
 #include "Swatch.h"
 #include "ToolHost.h"
 #include "WBUC.h"
@@ -111,6 +112,9 @@ void PagePropertiesPanel::BuildControls() {
     tCardLink_ = new CardLinkField(context_.state, this);
     layout->addWidget(new QLabel("Link to the next page:", this), 9, 0);
     layout->addWidget(tCardLink_, 9, 1, 1, 3);
+    boxSpelling_ = new SpellingLanguageBox(context_.surface, context_.state, context_.dialogs, this);
+    layout->addWidget(new QLabel("Spelling:", this), 10, 0);
+    layout->addWidget(boxSpelling_, 10, 1, 1, 3);
 }
 
 void PagePropertiesPanel::ShowPageProperties() {
@@ -127,6 +131,7 @@ void PagePropertiesPanel::ShowPageProperties() {
         align = ToQString(PageBody(*document).style(BodyStyle::TextAlign)).toUpper();
     opBod_[align == "CENTER" ? 1 : align == "RIGHT" ? 2 : 0]->setChecked(true);
     tCardLink_->ShowCardText();
+    boxSpelling_->ShowCardLanguage();
     context_.tools.ShowToolPanel(2, "");
 }
 

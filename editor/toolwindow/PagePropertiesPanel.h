@@ -10,6 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SpellingLanguageBox;
 class Swatch;
 
 // The page's title, colours, body face and size, general alignment and background picture. Every control
@@ -52,4 +53,5 @@ private:
     std::array<QPushButton*, 2> bBackPic_{};
     QPushButton* bOKProps_;
     CardLinkField* tCardLink_ = nullptr;
+    SpellingLanguageBox* boxSpelling_ = nullptr;
 };

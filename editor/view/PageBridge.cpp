@@ -113,3 +113,14 @@ void PageBridge::pictureBox(const QVariantMap& box) {
 void PageBridge::pointReport(int requestId, const QVariantMap& event) {
     emit pointAnswered(requestId, ToReport(event));
 }
+
+void PageBridge::markBoxes(const QVariantList& boxes) {
+    QList<QRect> rects;
+    rects.reserve(boxes.size());
+    for (const QVariant& box : boxes) {
+        const QVariantList sides = box.toList();
+        if (sides.size() == 4)
+            rects << QRect(sides[0].toInt(), sides[1].toInt(), sides[2].toInt(), sides[3].toInt());
+    }
+    emit markBoxesReported(rects);
+}

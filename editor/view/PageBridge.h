@@ -86,6 +86,8 @@ public slots:
     // Where the watched picture is drawn; an empty map when it is not on the page.
     void pictureBox(const QVariantMap& box);
     void pointReport(int requestId, const QVariantMap& event);
+    // Where the marked words in sight are drawn: [x, y, width, height] each.
+    void markBoxes(const QVariantList& boxes);
 
 signals:
     // To the page.
@@ -114,6 +116,8 @@ signals:
     void pictureBoxReported(const std::optional<QRect>& box);
     // What lies at a point the program asked about, as a click there would report it.
     void pointAnswered(int requestId, const PointerReport& report);
+    // Where the words marked by ViewBinding::MarkWords are drawn in sight, in pixels relative to the view.
+    void markBoxesReported(const QList<QRect>& boxes);
 
 private:
     int selects_ = 0; // the selections asked of the page since it was shown

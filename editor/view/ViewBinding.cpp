@@ -284,14 +284,27 @@ void ViewBinding::nodesInserted(Node& parent, std::size_t index, std::size_t cou
     for (std::size_t i = index; i < index + count; ++i)
         nodes.append(NodeJson(*parent.child(i)));
     Queue({{"op", "insert"}, {"path", PathJson(parent)}, {"index", qint64(index)}, {"nodes", nodes}});
+    if (follower_)
+        follower_->nodesInserted(parent, index, count);
 }
 
 void ViewBinding::nodeRemoved(Node& parent, std::size_t index) {
     Queue({{"op", "remove"}, {"path", PathJson(parent)}, {"index", qint64(index)}});
+    if (follower_)
+        follower_->nodeRemoved(parent, index);
 }
 
 void ViewBinding::textChanged(CharacterData& node) {
     Queue({{"op", "text"}, {"path", PathJson(node)}, {"data", ToQString(node.data())}});
+    if (follower_)
+        follower_->textChanged(node);
+}
+
+void ViewBinding::MarkWords(const CharacterData& text, const QList<std::pair<int, int>>& words) {
+    QJsonArray ranges;
+    for (const auto& [start, end] : words)
+        ranges.append(QJsonArray{start, end});
+    Queue({{"op", "marks"}, {"path", PathJson(text)}, {"ranges", ranges}});
 }
 
 void ViewBinding::attributeChanged(Element& element, const std::string& name) {
@@ -300,6 +313,8 @@ void ViewBinding::attributeChanged(Element& element, const std::string& name) {
            {"path", PathJson(element)},
            {"name", ToQString(name)},
            {"value", value ? QJsonValue(ToQString(*value)) : QJsonValue(QJsonValue::Null)}});
+    if (follower_)
+        follower_->attributeChanged(element, name);
 }
 
 std::optional<BoundaryPoint> ViewBinding::pointAt(int x, int y) const {

@@ -78,6 +78,14 @@ public:
     // the view's bridge; null stops.
     void Watch(pls::page::Element* element);
 
+    // Marks words of a text node (misspelt ones) in the view, replacing its marks: [start, end) in UTF-16
+    // offsets of its text. The view reports where they are drawn with `markBoxesReported` of its bridge; the
+    // page itself never holds them.
+    void MarkWords(const pls::page::CharacterData& text, const QList<std::pair<int, int>>& words);
+    // Is told of every change of the document after the view (the spelling that follows the page); null for
+    // none.
+    void SetFollower(pls::page::DocumentObserver* follower) { follower_ = follower; }
+
     std::optional<pls::page::BoundaryPoint> ToModel(const ViewPoint& point) const;
     ViewPoint ToView(const pls::page::BoundaryPoint& point) const;
 
@@ -108,6 +116,7 @@ private:
 
     PageView& view_;
     pls::page::Document* document_ = nullptr;
+    pls::page::DocumentObserver* follower_ = nullptr;
     bool ready_ = false;
     bool flushScheduled_ = false;
     QJsonArray pending_;

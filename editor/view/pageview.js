@@ -263,6 +263,81 @@
             end++;
         }
         node.replaceData(start, old.length - start - end, data.substring(start, data.length - end));
+        shiftMarks(node, start, old.length - start - end, data.length - start - end);
+    }
+
+    // The words the program marks (misspelt ones), by text node: [[start, end], ...] in UTF-16 offsets. The
+    // program draws them over the view from the boxes reported here; the page itself never holds them.
+    const marks = new Map();
+    let marksDue = false;
+    let reportedMarks = "";
+    let markBridge = null;
+
+    function setMarks(node, ranges) {
+        if (ranges.length) {
+            marks.set(node, ranges);
+        } else {
+            marks.delete(node);
+        }
+        marksChanged();
+    }
+
+    // Keeps the marks of a text on their words while its characters change: a mark of a changed word goes
+    // until the program has checked it again.
+    function shiftMarks(node, start, removed, added) {
+        const ranges = marks.get(node);
+        if (!ranges) {
+            return;
+        }
+        const kept = [];
+        for (const [from, to] of ranges) {
+            if (to <= start) {
+                kept.push([from, to]);
+            } else if (from >= start + removed) {
+                kept.push([from + added - removed, to + added - removed]);
+            }
+        }
+        setMarks(node, kept);
+    }
+
+    function marksChanged() {
+        if (marksDue || !markBridge) {
+            return;
+        }
+        marksDue = true;
+        // Once the changes of this turn are all in (timers do not run where page scripts are off).
+        queueMicrotask(reportMarks);
+    }
+
+    // The boxes of the marked words in sight, in the view's pixels, told when they differ from the last.
+    function reportMarks() {
+        marksDue = false;
+        const boxes = [];
+        const range = document.createRange();
+        for (const [node, ranges] of marks) {
+            if (!node.isConnected) {
+                marks.delete(node);
+                continue;
+            }
+            for (const [from, to] of ranges) {
+                if (to > node.length) {
+                    continue;
+                }
+                range.setStart(node, from);
+                range.setEnd(node, to);
+                for (const box of range.getClientRects()) {
+                    if (box.width > 0 && box.bottom >= 0 && box.top <= window.innerHeight) {
+                        boxes.push([Math.round(box.left), Math.round(box.top), Math.round(box.width),
+                                    Math.round(box.height)]);
+                    }
+                }
+            }
+        }
+        const text = JSON.stringify(boxes);
+        if (text !== reportedMarks) {
+            reportedMarks = text;
+            markBridge.markBoxes(boxes);
+        }
     }
 
     // Typing shows at once: a key's character goes in at the program's caret as the key goes down, and the
@@ -282,6 +357,7 @@
         const {node, offset} = programCaret;
         programCaret = null;
         node.insertData(offset, text);
+        shiftMarks(node, offset, 0, text.length);
         echo = {id: ++echoes, node: node, offset: offset, text: text, stale: false};
         const rect = caretRect(node, offset + text.length);
         return {id: echo.id, path: pathOf(node), offset: offset, applied: applied,
@@ -296,6 +372,7 @@
             programCaret = {node: echo.node, offset: echo.offset + echo.text.length};
         } else if (!echo.stale) {
             echo.node.deleteData(echo.offset, echo.text.length);
+            shiftMarks(echo.node, echo.offset, echo.text.length, 0);
         }
         echo = null;
     }
@@ -324,6 +401,7 @@
     function apply(bridge, changes) {
         applied++;
         programCaret = null;
+        marksChanged();
         for (const change of changes) {
             if (change.op === "echo") {
                 settleEcho(change);
@@ -356,6 +434,9 @@
                 continue;
             }
             switch (change.op) {
+            case "marks":
+                setMarks(node, change.ranges);
+                break;
             case "insert": {
                 const before = node.childNodes[change.index] || null;
                 const fragment = document.createDocumentFragment();
@@ -441,7 +522,14 @@
             programCaret = null;
             bridge.mouseDown(report(e));
         }, options);
-        document.addEventListener("mouseup", (e) => bridge.mouseUp(report(e)), options);
+        document.addEventListener("mouseup", (e) => {
+            const release = report(e);
+            // The word under a right-click is the one its menu offers to mend.
+            if (e.button === 2) {
+                release.point = pointAt(e.clientX, e.clientY);
+            }
+            bridge.mouseUp(release);
+        }, options);
         document.addEventListener("click", (e) => {
             e.preventDefault();
             const click = report(e);
@@ -498,8 +586,10 @@
                 if (watched) {
                     reportWatched(bridge);
                 }
+                marksChanged();
             }, options);
         }
+        markBridge = bridge;
         bridge.changesReady.connect((changes) => apply(bridge, JSON.parse(changes)));
         bridge.selectRequested.connect((made, anchorPath, anchorOffset, focusPath, focusOffset) => {
             selects = made;
