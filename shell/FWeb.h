@@ -21,6 +21,7 @@ class HelpWindow;
 class EditingCommands;
 class FontControls;
 class PageList;
+class PrintPreview;
 class ModPics;
 class fBitmap;
 class fIconMaker;
@@ -78,6 +79,7 @@ public:
     FSplash& Splash() const { return *fSplash_; }
     FSets& SettingsWindow() const { return *fSets_; }
     HelpWindow& Help() const { return *helpWindow_; }
+    PrintPreview& Preview() const { return *printPreview_; }
     // Writes the recovery copy of the page being edited, every PageRecovery::kInterval.
     QTimer& RecoveryTimer() { return recoveryTimer_; }
 
@@ -133,5 +135,6 @@ private:
     HelpWindow* helpWindow_ = nullptr;
     EditingCommands* editing_ = nullptr;
     PageList* pageList_ = nullptr;
+    PrintPreview* printPreview_ = nullptr;
     QTimer recoveryTimer_;
 };

@@ -12,6 +12,7 @@ packages=(
   clang libarchive-tools zip imagemagick
   desktop-file-utils appstream dpkg-dev file
   fonts-liberation2 fonts-dejavu fonts-comic-neue fonts-noto-color-emoji
+  poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf chromium
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
