@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTransform>
 #include <gtest/gtest.h>
 #include <optional>
 #include <pwd.h>
@@ -31,14 +33,14 @@ public:
         for (const char* sub : {"conf/ppd", "spool", "cache", "state", "log", "tmp"})
             QDir().mkpath(folder_ + "/" + sub);
         // The daemon runs its filters as the user lp, who must reach the spool.
-        for (const QString& path : {folder_, folder_ + "/tmp"})
+        for (const QString& path : {QFileInfo(folder_).path(), folder_, folder_ + "/tmp"})
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                                             QFile::ExeOther | QFile::WriteOther | QFile::ReadGroup |
                                             QFile::ExeGroup);
         Write("conf/cups-files.conf", "ServerRoot " + folder_ + "/conf\nRequestRoot " + folder_ +
                                           "/spool\nCacheDir " + folder_ + "/cache\nStateDir " + folder_ +
                                           "/state\nTempDir " + folder_ + "/tmp\nErrorLog " + folder_ +
-                                          "/log/error_log\nAccessLog " + folder_ + "/log/access_log\n");
+                                          "/log/error_log\nAccessLog " + folder_ + "/log/access_log\nPrintcap " + folder_ + "/printcap\n");
         Write("conf/cupsd.conf", "Listen " + Socket() +
                                      "\nLogLevel info\nWebInterface No\nBrowsing Off\n"
                                      "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
@@ -91,24 +93,18 @@ QDir CupsPdfFolder() {
     return QDir(QString::fromLocal8Bit(getpwuid(geteuid())->pw_dir) + "/PDF");
 }
 
+// The file once cups-pdf has written it whole; "" when none came.
 QString WaitForCupsPdfFile(const QString& title) {
     const QDir folder = CupsPdfFolder();
     QString found;
-    QTest::qWaitFor(
+    const bool whole = QTest::qWaitFor(
         [&] {
             const QStringList files = folder.entryList({"*" + title + "*.pdf"}, QDir::Files);
-            if (!files.isEmpty())
-                found = folder.filePath(files.first());
-            return !found.isEmpty();
+            found = files.isEmpty() ? QString() : folder.filePath(files.first());
+            return !found.isEmpty() && ReadWholeFile(found).text.trimmed().endsWith("%%EOF");
         },
         kTimeout);
-    return found;
-}
-
-QStringList Words(const QString& text) {
-    QStringList words = text.split(' ', Qt::SkipEmptyParts);
-    words.sort();
-    return words;
+    return whole ? found : QString();
 }
 
 TEST(CupsPrint, AFoldedCardThroughACupsPdfQueueHoldsTheSameSheets) {
@@ -143,13 +139,17 @@ TEST(CupsPrint, AFoldedCardThroughACupsPdfQueueHoldsTheSameSheets) {
     if (!hadPdfFolder)
         QDir().rmdir(CupsPdfFolder().path());
 
-    EXPECT_EQ(ReadPdfInfo(kept).pages, 2);
+    // The queue lays the landscape sides onto upright A4, turned a quarter; cups-pdf writes them again through
+    // PostScript, whose fonts keep no text to read back, so the sides are compared as pictures.
+    const PdfInfo info = ReadPdfInfo(kept);
+    EXPECT_EQ(info.pages, 2);
+    EXPECT_EQ(info.pageSize.toStdString(), "595 x 842 pts (A4)");
     for (int side = 1; side <= 2; ++side) {
         SCOPED_TRACE("side " + std::to_string(side));
-        EXPECT_EQ(Words(PdfText(kept, side)).join(" ").toStdString(), Words(PdfText(ours, side)).join(" ").toStdString());
-        const QImage printedSide = PdfPicture(kept, side, 30);
+        const QImage printedSide = PdfPicture(kept, side, 30).transformed(QTransform().rotate(90));
         const QImage ourSide = PdfPicture(ours, side, 30);
-        EXPECT_EQ(printedSide.size(), ourSide.size()) << "printed as a landscape A4 sheet";
+        EXPECT_LE(std::abs(printedSide.width() - ourSide.width()), 1);
+        EXPECT_LE(std::abs(printedSide.height() - ourSide.height()), 1);
         for (const QRectF& half : {QRectF(0, 0, 0.5, 1), QRectF(0.5, 0, 0.5, 1)}) {
             const PanelLook expected = LookAtPanel(ourSide, half);
             const PanelLook got = LookAtPanel(printedSide, half);
