@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
 
     const Figures peer = Chromium(state, dir.path());
     if (peer.seconds < 0)
-        std::printf("headless chromium --print-to-pdf: not run (is the Debian package chromium installed?)\n");
+        std::printf(
+            "headless chromium --print-to-pdf: not run (is the Debian package chromium installed?)\n");
     else
         std::printf("%-36s %7.2f s %11lld bytes\n", "chromium --print-to-pdf, single-file", peer.seconds,
                     static_cast<long long>(peer.bytes));
@@ -82,14 +83,16 @@ int main(int argc, char** argv) {
         const QString pdf = dir.filePath("card.pdf");
         QElapsedTimer timer;
         timer.start();
-        const PdfOutcome outcome = WriteCardPdf(state, {layout, QPageSize(QPageSize::A4), BackLine::Shown}, pdf);
+        const PdfOutcome outcome =
+            WriteCardPdf(state, {layout, QPageSize(QPageSize::A4), BackLine::Shown}, pdf);
         const double seconds = Seconds(timer);
         if (outcome.result != PdfResult::Written) {
             std::printf("%-36s failed\n", qPrintable(LayoutName(layout)));
             return 1;
         }
         std::printf("%-36s %7.2f s %11lld bytes   limit %.1f s%s", qPrintable(LayoutName(layout)), seconds,
-                    static_cast<long long>(outcome.size), kLimitSeconds, seconds < kLimitSeconds ? "" : " (over)");
+                    static_cast<long long>(outcome.size), kLimitSeconds,
+                    seconds < kLimitSeconds ? "" : " (over)");
         if (peer.seconds > 0)
             std::printf("   %.2fx chromium (limit %.1fx)", seconds / peer.seconds, kPeerFactor);
         std::printf("\n");

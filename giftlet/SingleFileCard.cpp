@@ -232,8 +232,9 @@ QByteArray SingleFileCardHtml(const AppState& state, CardFiles& files) {
            (policy.isEmpty() ? QByteArray()
                              : "<META HTTP-EQUIV=\"Content-Security-Policy\" CONTENT=\"" + policy + "\">\n") +
            "<META NAME=\"generator\" CONTENT=\"Pageloft Studio\">\n<TITLE>" +
-           parts.title.toHtmlEscaped().toUtf8() + "</TITLE>\n<STYLE>" + parts.css + "</STYLE>\n</HEAD><BODY>\n" +
-           parts.pages.join() + "<P CLASS=\"made\">" + kMadeWithLine.toUtf8() + "</P>\n</BODY></HTML>\n";
+           parts.title.toHtmlEscaped().toUtf8() + "</TITLE>\n<STYLE>" + parts.css +
+           "</STYLE>\n</HEAD><BODY>\n" + parts.pages.join() + "<P CLASS=\"made\">" + kMadeWithLine.toUtf8() +
+           "</P>\n</BODY></HTML>\n";
 }
 
 CardOutcome WriteSingleFileCard(const AppState& state, const QString& target) {

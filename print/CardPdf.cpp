@@ -92,7 +92,8 @@ PdfOutcome SaveCardPdf(const AppState& state, const PrintChoice& choice, Dialogs
         dialogs.MessageBox(refusal, MessageButtons::Ok, MessageIcon::Information);
         return {PdfResult::Refused};
     }
-    const QString target = ChooseSaveTarget(dialogs, owner, "Save as PDF", "PDF document(*.pdf)", "*.pdf", "pdf");
+    const QString target =
+        ChooseSaveTarget(dialogs, owner, "Save as PDF", "PDF document(*.pdf)", "*.pdf", "pdf");
     if (target.isEmpty())
         return {PdfResult::Cancelled};
     const PdfOutcome outcome = WriteCardPdf(state, choice, target);
@@ -101,8 +102,8 @@ PdfOutcome SaveCardPdf(const AppState& state, const PrintChoice& choice, Dialogs
     case PdfResult::Refused:
         break;
     case PdfResult::Written:
-        dialogs.MessageBox("Card saved as PDF:\n" + target + "\nSize of file is: " + SizeForPeople(outcome.size) +
-                               ".",
+        dialogs.MessageBox("Card saved as PDF:\n" + target +
+                               "\nSize of file is: " + SizeForPeople(outcome.size) + ".",
                            MessageButtons::Ok, MessageIcon::Information);
         break;
     case PdfResult::RenderFailed:

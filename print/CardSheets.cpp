@@ -53,10 +53,11 @@ SheetPlan HalfFold(const QList<Panel>& panels) {
 SheetPlan QuarterFold(const QList<Panel>& panels) {
     SheetPlan plan;
     plan.paddingMm = 6;
-    plan.sides = {{1,
-                   "",
-                   {Placed(panels[0], {0.5, 0.5, 0.5, 0.5}, false), Placed(panels[1], {0.5, 0, 0.5, 0.5}, true),
-                    Placed(panels[2], {0, 0, 0.5, 0.5}, true), Placed(panels[3], {0, 0.5, 0.5, 0.5}, false)}}};
+    plan.sides = {
+        {1,
+         "",
+         {Placed(panels[0], {0.5, 0.5, 0.5, 0.5}, false), Placed(panels[1], {0.5, 0, 0.5, 0.5}, true),
+          Placed(panels[2], {0, 0, 0.5, 0.5}, true), Placed(panels[3], {0, 0.5, 0.5, 0.5}, false)}}};
     return plan;
 }
 
@@ -94,14 +95,16 @@ SheetPlan PlanSheets(PrintLayout layout, int pageCount, BackLine backLine) {
     if (layout == PrintLayout::OnePagePerSheet)
         return OnePagePerSheet(pageCount);
     if (pageCount > kFoldedPanels)
-        return Refused(QString("A folded card holds at most 4 pages; this card has %1. Choose \"%2\", or move "
-                               "the pages to print into a card of their own.")
-                           .arg(pageCount)
-                           .arg(LayoutName(PrintLayout::OnePagePerSheet)));
+        return Refused(
+            QString("A folded card holds at most 4 pages; this card has %1. Choose \"%2\", or move "
+                    "the pages to print into a card of their own.")
+                .arg(pageCount)
+                .arg(LayoutName(PrintLayout::OnePagePerSheet)));
     const QList<Panel> panels = FoldedPanels(pageCount, backLine);
     return layout == PrintLayout::HalfFold ? HalfFold(panels) : QuarterFold(panels);
 }
 
 QPageSize PaperForLocale(const QLocale& locale) {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
 }

@@ -7,8 +7,8 @@
 #include <QRectF>
 #include <QString>
 
-// Where the pages of a card go on paper, for each layout: which sheet and side, which panel, and which way up.
-// Plain data, worked out without the browser engine, so that a fold can be checked by reading it.
+// Where the pages of a card go on paper, for each layout: which sheet and side, which panel, and which way
+// up. Plain data, worked out without the browser engine, so that a fold can be checked by reading it.
 
 enum class PrintLayout { OnePagePerSheet, HalfFold, QuarterFold };
 inline constexpr PrintLayout kPrintLayouts[] = {PrintLayout::OnePagePerSheet, PrintLayout::HalfFold,
@@ -23,10 +23,10 @@ enum class BackLine { Shown, Left };
 enum class PanelShows { Page, MadeWithLine, Nothing };
 
 struct Panel {
-    QString name;  // "front", "inside left", ... ; "page" on a sheet of its own
+    QString name; // "front", "inside left", ... ; "page" on a sheet of its own
     PanelShows shows = PanelShows::Nothing;
-    int page = 0;  // the card's page, counted from 1, when it shows a page
-    QRectF area;   // the part of the side it takes, in fractions of the side's width and height
+    int page = 0; // the card's page, counted from 1, when it shows a page
+    QRectF area;  // the part of the side it takes, in fractions of the side's width and height
     bool upsideDown = false;
 };
 
@@ -37,7 +37,8 @@ struct SheetSide {
     QList<Panel> panels;
 };
 
-enum class Duplex { None, ShortEdge };
+// Both sides of a sheet printed, turned over its short or its long edge.
+enum class Duplex { None, ShortEdge, LongEdge };
 
 struct SheetPlan {
     QString refusal; // when not empty, why the layout cannot take the card; no sides then

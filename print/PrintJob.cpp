@@ -28,21 +28,27 @@ QString MediaName(const QPageSize& paper) {
     }
 }
 
+QString Sides(Duplex duplex) {
+    switch (duplex) {
+    case Duplex::None:
+        return "one-sided";
+    case Duplex::ShortEdge:
+        return "two-sided-short-edge";
+    case Duplex::LongEdge:
+        return "two-sided-long-edge";
+    }
+    return "one-sided";
+}
+
 } // namespace
 
 QStringList LpArguments(const PrinterOrder& order, const QString& pdfFile) {
-    return {"-d",
-            order.printer,
-            "-n",
-            QString::number(std::max(1, order.copies)),
-            "-t",
-            order.title.isEmpty() ? QStringLiteral("Card") : order.title,
-            "-o",
-            "media=" + MediaName(order.paper),
-            "-o",
-            order.duplex == Duplex::ShortEdge ? "sides=two-sided-short-edge" : "sides=one-sided",
-            "--",
-            pdfFile};
+    return {"-d", order.printer,
+            "-n", QString::number(std::max(1, order.copies)),
+            "-t", order.title.isEmpty() ? QStringLiteral("Card") : order.title,
+            "-o", "media=" + MediaName(order.paper),
+            "-o", "sides=" + Sides(order.duplex),
+            "--", pdfFile};
 }
 
 PrintJobResult SendToPrinter(const PrinterOrder& order, const QByteArray& pdf) {
@@ -53,8 +59,9 @@ PrintJobResult SendToPrinter(const PrinterOrder& order, const QByteArray& pdf) {
     QProcess lp;
     lp.start("lp", LpArguments(order, file));
     if (!lp.waitForFinished(kLpTimeoutMs))
-        return {false, lp.error() == QProcess::FailedToStart ? "The print system's lp command is not installed."
-                                                              : "The print system did not answer."};
+        return {false, lp.error() == QProcess::FailedToStart
+                           ? "The print system's lp command is not installed."
+                           : "The print system did not answer."};
     if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
         return {false, QString::fromLocal8Bit(lp.readAllStandardError()).trimmed()};
     return {true, {}};

@@ -22,6 +22,21 @@ namespace {
 
 constexpr double kSheetZoom = 0.6;
 
+// The sides the print dialog chose; left to the printer, the layout's own.
+Duplex PrinterDuplex(QPrinter::DuplexMode mode, Duplex layouts) {
+    switch (mode) {
+    case QPrinter::DuplexNone:
+        return Duplex::None;
+    case QPrinter::DuplexShortSide:
+        return Duplex::ShortEdge;
+    case QPrinter::DuplexLongSide:
+        return Duplex::LongEdge;
+    case QPrinter::DuplexAuto:
+        break;
+    }
+    return layouts;
+}
+
 } // namespace
 
 QPageSize DesktopPaper() {
@@ -45,7 +60,8 @@ void PrintPreview::Build() {
     for (PrintLayout layout : kPrintLayouts)
         cboLayout_->addItem(LayoutName(layout));
     cboLayout_->setCurrentIndex(int(PrintLayout::HalfFold));
-    chkBackLine_ = new QCheckBox("Print \u201CThis card was made with Pageloft Studio.\u201D on the back", this);
+    chkBackLine_ =
+        new QCheckBox("Print \u201CThis card was made with Pageloft Studio.\u201D on the back", this);
     chkBackLine_->setObjectName("chkBackLine");
     chkBackLine_->setChecked(true);
     lblPaper_ = new QLabel(this);
@@ -169,9 +185,9 @@ void PrintPreview::PrintTo(QPrinter& printer) {
                                     MessageButtons::Ok, MessageIcon::Warning);
             return;
         }
-        const Duplex duplex = printer.duplex() == QPrinter::DuplexShortSide ? Duplex::ShortEdge : Duplex::None;
-        const PrintJobResult sent =
-            SendToPrinter({printer.printerName(), printer.copyCount(), duplex, choice.paper, card.title}, *pdf);
+        const Duplex duplex = PrinterDuplex(printer.duplex(), card.plan.duplex);
+        const PrintJobResult sent = SendToPrinter(
+            {printer.printerName(), printer.copyCount(), duplex, choice.paper, card.title}, *pdf);
         if (!sent.sent)
             dialogs_.MessageBox("The card was not printed: " + sent.error, MessageButtons::Ok,
                                 MessageIcon::Warning);

@@ -50,10 +50,10 @@ QByteArray PanelContent(const Panel& panel, const SheetPages& card, QSizeF inner
     if (panel.shows != PanelShows::Page || panel.page < 1 || panel.page > card.pages.size())
         return {};
     const double scale = inner.width() / kMmPerCssPixel / kPageLayoutWidth;
-    return "<DIV CLASS=\"box\" DATA-SCALE=\"" + QByteArray::number(scale, 'f', 5) + "\" STYLE=\"width:" +
-           Px(kPageLayoutWidth) + ";height:" + Px(inner.height() / kMmPerCssPixel / scale) +
-           ";zoom:" + QByteArray::number(scale, 'f', 5) + "\">" + card.pages.at(panel.page - 1) +
-           "</DIV>";
+    return "<DIV CLASS=\"box\" DATA-SCALE=\"" + QByteArray::number(scale, 'f', 5) +
+           "\" STYLE=\"width:" + Px(kPageLayoutWidth) +
+           ";height:" + Px(inner.height() / kMmPerCssPixel / scale) +
+           ";zoom:" + QByteArray::number(scale, 'f', 5) + "\">" + card.pages.at(panel.page - 1) + "</DIV>";
 }
 
 QByteArray PanelHtml(const Panel& panel, const SheetPages& card, const SheetPlan& plan, QSizeF side) {
@@ -62,11 +62,11 @@ QByteArray PanelHtml(const Panel& panel, const SheetPages& card, const SheetPlan
                        panel.area.height() * side.height() - 2 * margin);
     const double padding = plan.paddingMm;
     const QSizeF inner(outer.width() - 2 * padding, outer.height() - 2 * padding);
-    return "<DIV CLASS=\"panel\" TITLE=\"" + panel.name.toUtf8() + "\" STYLE=\"left:" +
-           Mm(panel.area.left() * side.width() + margin) + ";top:" + Mm(panel.area.top() * side.height() + margin) +
-           ";width:" + Mm(outer.width()) + ";height:" + Mm(outer.height()) + "\"><DIV CLASS=\"turn" +
-           (panel.upsideDown ? " upside" : "") + "\" STYLE=\"padding:" + Mm(padding) + "\">" +
-           PanelContent(panel, card, inner) + "</DIV></DIV>";
+    return "<DIV CLASS=\"panel\" TITLE=\"" + panel.name.toUtf8() +
+           "\" STYLE=\"left:" + Mm(panel.area.left() * side.width() + margin) +
+           ";top:" + Mm(panel.area.top() * side.height() + margin) + ";width:" + Mm(outer.width()) +
+           ";height:" + Mm(outer.height()) + "\"><DIV CLASS=\"turn" + (panel.upsideDown ? " upside" : "") +
+           "\" STYLE=\"padding:" + Mm(padding) + "\">" + PanelContent(panel, card, inner) + "</DIV></DIV>";
 }
 
 QByteArray Caption(const SheetSide& side) {

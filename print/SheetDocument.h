@@ -9,8 +9,8 @@
 
 // The sheets of a plan as one HTML document for the browser engine to print: each side a block of the
 // paper's size (one PDF page), each panel holding its page as the card shows it, scaled from the width the
-// page is laid out at and turned where the plan says. Vector text and pictures at their own resolution stay as
-// they are; only the scale changes. On screen the sheets show on grey with a caption each, as a preview.
+// page is laid out at and turned where the plan says. Vector text and pictures at their own resolution stay
+// as they are; only the scale changes. On screen the sheets show on grey with a caption each, as a preview.
 
 // The width a page is laid out at before it is scaled into its panel, in CSS pixels: a page's widest
 // picture (640) with the page's margin.

@@ -1,7 +1,8 @@
 // The card printed to PDF in each layout, read back with poppler: sheets, paper, what each panel shows and
 // which way up.
-#include "ArrivalCheck.h"
 #include "CardPdf.h"
+
+#include "ArrivalCheck.h"
 #include "PanelLook.h"
 #include "PdfReading.h"
 #include "PrintProject.h"
@@ -13,9 +14,9 @@
 namespace {
 
 struct PanelCase {
-    int side;       // PDF page
-    QRectF area;    // of the side
-    int page;       // the card's page it must show; 0 for the made-with line, -1 for nothing
+    int side;    // PDF page
+    QRectF area; // of the side
+    int page;    // the card's page it must show; 0 for the made-with line, -1 for nothing
     bool upright;
 };
 
@@ -126,12 +127,13 @@ TEST(CardPdf, FoldedCardOfFivePagesIsRefusedAndNoFileWritten) {
     AppState state(dir.path());
     WritePrintProject(state, 5);
     ScriptedDialogs dialogs;
-    const PdfOutcome outcome =
-        SaveCardPdf(state, {PrintLayout::HalfFold, QPageSize(QPageSize::A4), BackLine::Shown}, dialogs, nullptr);
+    const PdfOutcome outcome = SaveCardPdf(
+        state, {PrintLayout::HalfFold, QPageSize(QPageSize::A4), BackLine::Shown}, dialogs, nullptr);
     EXPECT_EQ(outcome.result, PdfResult::Refused);
-    EXPECT_EQ(dialogs.askedTexts(),
-              QStringList{"A folded card holds at most 4 pages; this card has 5. Choose \"One page per sheet\", "
-                          "or move the pages to print into a card of their own."});
+    EXPECT_EQ(
+        dialogs.askedTexts(),
+        QStringList{"A folded card holds at most 4 pages; this card has 5. Choose \"One page per sheet\", "
+                    "or move the pages to print into a card of their own."});
 }
 
 TEST(CardPdf, ReplacesAFileOnlyWhenTheUserSaysSoAndTellsTheSize) {
@@ -155,8 +157,8 @@ TEST(CardPdf, ReplacesAFileOnlyWhenTheUserSaysSoAndTellsTheSize) {
     const PdfOutcome outcome = SaveCardPdf(state, choice, replace, nullptr);
     ASSERT_EQ(outcome.result, PdfResult::Written);
     EXPECT_TRUE(ReadWholeFile(target).text.startsWith("%PDF-"));
-    EXPECT_EQ(replace.askedTexts().last(), "Card saved as PDF:\n" + target +
-                                               "\nSize of file is: " + SizeForPeople(outcome.size) + ".");
+    EXPECT_EQ(replace.askedTexts().last(),
+              "Card saved as PDF:\n" + target + "\nSize of file is: " + SizeForPeople(outcome.size) + ".");
     EXPECT_EQ(ReadPdfInfo(target).pages, 1);
 }
 
@@ -167,11 +169,12 @@ TEST(CardPdf, APageLongerThanItsPanelIsMadeSmallerNotCut) {
     QByteArray lines;
     for (int line = 1; line <= 90; ++line)
         lines += "<P>Line " + QByteArray::number(line) + "</P>";
-    WriteTextFile(state.ProjectFolder + "/wgcard.html",
-                  "<HTML><BODY BGCOLOR=\"#FFE080\"><P>The start</P>" + lines + "<P>The very end</P></BODY></HTML>");
+    WriteTextFile(state.ProjectFolder + "/wgcard.html", "<HTML><BODY BGCOLOR=\"#FFE080\"><P>The start</P>" +
+                                                            lines + "<P>The very end</P></BODY></HTML>");
     const QString pdf = dir.filePath("long.pdf");
-    ASSERT_EQ(WriteCardPdf(state, {PrintLayout::HalfFold, QPageSize(QPageSize::A4), BackLine::Shown}, pdf).result,
-              PdfResult::Written);
+    ASSERT_EQ(
+        WriteCardPdf(state, {PrintLayout::HalfFold, QPageSize(QPageSize::A4), BackLine::Shown}, pdf).result,
+        PdfResult::Written);
     EXPECT_EQ(ReadPdfInfo(pdf).pages, 2);
     const QString front = PdfText(pdf, 1, {0.5, 0, 0.5, 1});
     EXPECT_TRUE(front.startsWith("The start Line 1 Line 2")) << front.toStdString();

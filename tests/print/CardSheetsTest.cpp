@@ -1,5 +1,6 @@
 // Where each page of a card goes on paper, for every layout, read as a person folding the sheet would say it.
 #include "CardSheets.h"
+
 #include "PrintJob.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +63,10 @@ TEST_P(PlanSheetsTest, PutsEachPageOnItsSheetSideAndPanel) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PlanSheetsTest,
     testing::Values(
-        PlanCase{"OnePagePerSheetInOrder", PrintLayout::OnePagePerSheet, 3, BackLine::Shown, QPageLayout::Portrait,
-                 Duplex::None,
-                 "sheet 1: page (whole) = page 1 | sheet 2: page (whole) = page 2 | sheet 3: page (whole) = page 3"},
+        PlanCase{"OnePagePerSheetInOrder", PrintLayout::OnePagePerSheet, 3, BackLine::Shown,
+                 QPageLayout::Portrait, Duplex::None,
+                 "sheet 1: page (whole) = page 1 | sheet 2: page (whole) = page 2 | sheet 3: page (whole) = "
+                 "page 3"},
         PlanCase{"HalfFoldOfFourPagesHasTheLastOnTheBack", PrintLayout::HalfFold, 4, BackLine::Shown,
                  QPageLayout::Landscape, Duplex::ShortEdge,
                  "sheet 1 outside: back (left) = page 4; front (right) = page 1 | "
@@ -89,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                  QPageLayout::Portrait, Duplex::None,
                  "sheet 1: front (bottom right) = page 1; inside left (top right, upside down) = page 2; "
                  "inside right (top left, upside down) = page 3; back (bottom left) = page 4"},
-        PlanCase{"QuarterFoldOfThreePages", PrintLayout::QuarterFold, 3, BackLine::Shown, QPageLayout::Portrait,
-                 Duplex::None,
+        PlanCase{"QuarterFoldOfThreePages", PrintLayout::QuarterFold, 3, BackLine::Shown,
+                 QPageLayout::Portrait, Duplex::None,
                  "sheet 1: front (bottom right) = page 1; inside left (top right, upside down) = page 2; "
                  "inside right (top left, upside down) = page 3; back (bottom left) = line"}),
     [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
@@ -99,22 +101,26 @@ TEST(PlanSheets, RefusesToFoldMoreThanFourPagesNamingTheCount) {
     for (PrintLayout layout : {PrintLayout::HalfFold, PrintLayout::QuarterFold}) {
         const SheetPlan plan = PlanSheets(layout, 5, BackLine::Shown);
         EXPECT_TRUE(plan.sides.isEmpty());
-        EXPECT_EQ(plan.refusal.toStdString(),
-                  "A folded card holds at most 4 pages; this card has 5. Choose \"One page per sheet\", or move "
-                  "the pages to print into a card of their own.");
+        EXPECT_EQ(
+            plan.refusal.toStdString(),
+            "A folded card holds at most 4 pages; this card has 5. Choose \"One page per sheet\", or move "
+            "the pages to print into a card of their own.");
     }
     EXPECT_EQ(PlanSheets(PrintLayout::OnePagePerSheet, 5, BackLine::Shown).sides.size(), 5);
 }
 
 TEST(PlanSheets, RefusesACardWithoutPages) {
     for (PrintLayout layout : kPrintLayouts)
-        EXPECT_EQ(PlanSheets(layout, 0, BackLine::Shown).refusal.toStdString(), "The card has no page to print.");
+        EXPECT_EQ(PlanSheets(layout, 0, BackLine::Shown).refusal.toStdString(),
+                  "The card has no page to print.");
 }
 
 TEST(PaperForLocale, IsLetterWhereTheLocaleMeasuresInUsUnits) {
-    const std::pair<const char*, QPageSize::PageSizeId> cases[] = {
-        {"en_US", QPageSize::Letter}, {"es_US", QPageSize::Letter}, {"en_GB", QPageSize::A4},
-        {"de_DE", QPageSize::A4},     {"ja_JP", QPageSize::A4}};
+    const std::pair<const char*, QPageSize::PageSizeId> cases[] = {{"en_US", QPageSize::Letter},
+                                                                   {"es_US", QPageSize::Letter},
+                                                                   {"en_GB", QPageSize::A4},
+                                                                   {"de_DE", QPageSize::A4},
+                                                                   {"ja_JP", QPageSize::A4}};
     for (const auto& [locale, paper] : cases)
         EXPECT_EQ(PaperForLocale(QLocale(locale)).id(), paper) << locale;
 }
@@ -123,6 +129,9 @@ TEST(LpArguments, AskTheQueueForThePaperCopiesAndSides) {
     const PrinterOrder order{"Office", 2, Duplex::ShortEdge, QPageSize(QPageSize::Letter), "Für Ana 😀"};
     EXPECT_EQ(LpArguments(order, "/tmp/x/card.pdf").join(' ').toStdString(),
               "-d Office -n 2 -t Für Ana 😀 -o media=Letter -o sides=two-sided-short-edge -- /tmp/x/card.pdf");
+    const PrinterOrder longEdge{"Office", 1, Duplex::LongEdge, QPageSize(QPageSize::A5), "Card"};
+    EXPECT_EQ(LpArguments(longEdge, "c.pdf").join(' ').toStdString(),
+              "-d Office -n 1 -t Card -o media=A5 -o sides=two-sided-long-edge -- c.pdf");
     const PrinterOrder single{"Office", 0, Duplex::None, QPageSize(QPageSize::A4), ""};
     EXPECT_EQ(LpArguments(single, "c.pdf").join(' ').toStdString(),
               "-d Office -n 1 -t Card -o media=A4 -o sides=one-sided -- c.pdf");

@@ -34,22 +34,24 @@ public:
             QDir().mkpath(folder_ + "/" + sub);
         // The daemon runs its filters as the user lp, who must reach the spool.
         for (const QString& path : {QFileInfo(folder_).path(), folder_, folder_ + "/tmp"})
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                            QFile::ExeOther | QFile::WriteOther | QFile::ReadGroup |
-                                            QFile::ExeGroup);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadOther | QFile::ExeOther | QFile::WriteOther |
+                                            QFile::ReadGroup | QFile::ExeGroup);
         Write("conf/cups-files.conf", "ServerRoot " + folder_ + "/conf\nRequestRoot " + folder_ +
                                           "/spool\nCacheDir " + folder_ + "/cache\nStateDir " + folder_ +
                                           "/state\nTempDir " + folder_ + "/tmp\nErrorLog " + folder_ +
-                                          "/log/error_log\nAccessLog " + folder_ + "/log/access_log\nPrintcap " + folder_ + "/printcap\n");
-        Write("conf/cupsd.conf", "Listen " + Socket() +
-                                     "\nLogLevel info\nWebInterface No\nBrowsing Off\n"
-                                     "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                                     "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
-        daemon_.start(kCupsd, {"-f", "-c", folder_ + "/conf/cupsd.conf", "-s", folder_ + "/conf/cups-files.conf"});
+                                          "/log/error_log\nAccessLog " + folder_ +
+                                          "/log/access_log\nPrintcap " + folder_ + "/printcap\n");
+        Write("conf/cupsd.conf",
+              "Listen " + Socket() +
+                  "\nLogLevel info\nWebInterface No\nBrowsing Off\n"
+                  "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                  "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
+        daemon_.start(kCupsd,
+                      {"-f", "-c", folder_ + "/conf/cupsd.conf", "-s", folder_ + "/conf/cups-files.conf"});
         qputenv("CUPS_SERVER", Socket().toLocal8Bit());
-        const bool running =
-            QTest::qWaitFor([&] { return Run("lpstat", {"-r"}).value_or("").contains("scheduler is running"); },
-                            kTimeout);
+        const bool running = QTest::qWaitFor(
+            [&] { return Run("lpstat", {"-r"}).value_or("").contains("scheduler is running"); }, kTimeout);
         if (!running)
             error_ = "the CUPS daemon did not start: " + ErrorLog();
         else if (!Run("lpadmin", {"-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", kPpd}))
@@ -113,8 +115,9 @@ TEST(CupsPrint, AFoldedCardThroughACupsPdfQueueHoldsTheSameSheets) {
                         "superuser, and this test runs as uid "
                      << geteuid();
     for (const QString& needed : {kCupsd, kBackend, kPpd})
-        ASSERT_TRUE(QFile::exists(needed)) << needed.toStdString()
-                                           << " is missing: run tools/install-deps.sh (cups, printer-driver-cups-pdf)";
+        ASSERT_TRUE(QFile::exists(needed))
+            << needed.toStdString()
+            << " is missing: run tools/install-deps.sh (cups, printer-driver-cups-pdf)";
     QTemporaryDir dir("/tmp/pls-cups-XXXXXX");
     ThrowawayCups cups(dir.filePath("cups"));
     ASSERT_EQ(cups.Error().toStdString(), "");
@@ -139,8 +142,8 @@ TEST(CupsPrint, AFoldedCardThroughACupsPdfQueueHoldsTheSameSheets) {
     if (!hadPdfFolder)
         QDir().rmdir(CupsPdfFolder().path());
 
-    // The queue lays the landscape sides onto upright A4, turned a quarter; cups-pdf writes them again through
-    // PostScript, whose fonts keep no text to read back, so the sides are compared as pictures.
+    // The queue lays the landscape sides onto upright A4, turned a quarter; cups-pdf writes them again
+    // through PostScript, whose fonts keep no text to read back, so the sides are compared as pictures.
     const PdfInfo info = ReadPdfInfo(kept);
     EXPECT_EQ(info.pages, 2);
     EXPECT_EQ(info.pageSize.toStdString(), "595 x 842 pts (A4)");
@@ -154,7 +157,8 @@ TEST(CupsPrint, AFoldedCardThroughACupsPdfQueueHoldsTheSameSheets) {
             const PanelLook expected = LookAtPanel(ourSide, half);
             const PanelLook got = LookAtPanel(printedSide, half);
             EXPECT_TRUE(NearColour(got.background, expected.background))
-                << got.background.name().toStdString() << " instead of " << expected.background.name().toStdString();
+                << got.background.name().toStdString() << " instead of "
+                << expected.background.name().toStdString();
             EXPECT_EQ(got.upright, expected.upright);
         }
     }

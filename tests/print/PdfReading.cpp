@@ -15,8 +15,8 @@ QByteArray Run(const QString& program, const QStringList& arguments) {
 }
 
 QSizeF PagePoints(const QString& file, int page) {
-    const QString info = QString::fromUtf8(
-        Run("pdfinfo", {"-f", QString::number(page), "-l", QString::number(page), file}));
+    const QString info =
+        QString::fromUtf8(Run("pdfinfo", {"-f", QString::number(page), "-l", QString::number(page), file}));
     const QRegularExpressionMatch size =
         QRegularExpression(R"(Page\s+\d+\s+size:\s+([\d.]+) x ([\d.]+))").match(info);
     return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
@@ -37,10 +37,10 @@ QString PdfText(const QString& file, int page, const QRectF& area) {
     const QRect crop(int(area.left() * points.width()), int(area.top() * points.height()),
                      int(area.width() * points.width()), int(area.height() * points.height()));
     const QString number = QString::number(page);
-    const QByteArray text = Run(
-        "pdftotext", {"-f", number, "-l", number, "-r", "72", "-x", QString::number(crop.x()), "-y",
-                      QString::number(crop.y()), "-W", QString::number(crop.width()), "-H",
-                      QString::number(crop.height()), "-enc", "UTF-8", file, "-"});
+    const QByteArray text =
+        Run("pdftotext", {"-f", number, "-l", number, "-r", "72", "-x", QString::number(crop.x()), "-y",
+                          QString::number(crop.y()), "-W", QString::number(crop.width()), "-H",
+                          QString::number(crop.height()), "-enc", "UTF-8", file, "-"});
     return QString::fromUtf8(text).simplified();
 }
 

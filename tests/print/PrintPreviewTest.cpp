@@ -1,7 +1,8 @@
 // The Print Preview window: the layout choice, the refusal of a fold for a long card, and its ways out.
+#include "PrintPreview.h"
+
 #include "ArrivalCheck.h"
 #include "PdfReading.h"
-#include "PrintPreview.h"
 #include "PrintProject.h"
 #include "ScriptedDialogs.h"
 
@@ -67,8 +68,8 @@ TEST_F(PrintPreviewTest, SavesThePdfOfTheChosenLayoutAndTellsItsSize) {
     dialogs_.Answer(target);
     preview_.cmdSavePdf()->click();
     ASSERT_TRUE(FileExists(target));
-    EXPECT_EQ(dialogs_.askedTexts().last(),
-              "Card saved as PDF:\n" + target + "\nSize of file is: " + SizeForPeople(FileSize(target)) + ".");
+    EXPECT_EQ(dialogs_.askedTexts().last(), "Card saved as PDF:\n" + target + "\nSize of file is: " +
+                                                SizeForPeople(FileSize(target)) + ".");
     EXPECT_EQ(ReadPdfInfo(target).pages, 1);
     EXPECT_EQ(PdfText(target, 1).toStdString().find("made with"), std::string::npos)
         << "the back line was taken off";

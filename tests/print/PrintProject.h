@@ -38,7 +38,8 @@ inline void WritePrintProject(const AppState& state, int pageCount) {
     WritePictureFile(state.ProjectFolder + "/marker pic.png", PictureBytes(MarkerPicture(200, 100), "PNG"));
     for (int page = 1; page <= pageCount; ++page)
         WriteTextFile(state.ProjectFolder + '/' + PageFileName(page),
-                      "<HTML><HEAD><TITLE>Card " + QByteArray::number(page) + "</TITLE></HEAD><BODY BGCOLOR=\"" +
-                          PageColour(page).name().toUtf8() + "\"><P><FONT SIZE=6>" + PageWords(page).toUtf8() +
+                      "<HTML><HEAD><TITLE>Card " + QByteArray::number(page) +
+                          "</TITLE></HEAD><BODY BGCOLOR=\"" + PageColour(page).name().toUtf8() +
+                          "\"><P><FONT SIZE=6>" + PageWords(page).toUtf8() +
                           "</FONT></P><IMG SRC=\"marker pic.png\" WIDTH=200 HEIGHT=100></BODY></HTML>");
 }
