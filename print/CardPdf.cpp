@@ -45,7 +45,8 @@ PrintableCard MakePrintableCard(const AppState& state, const PrintChoice& choice
     return card;
 }
 
-std::optional<QByteArray> RenderCardPdf(const PrintableCard& card, const QPageSize& paper) {
+std::optional<QByteArray> RenderCardPdf(const PrintableCard& card, const QPageSize& paper,
+                                        const QPageRanges& sides) {
     QTemporaryDir folder;
     const QString document = folder.filePath("sheets.html");
     if (!folder.isValid() || !WriteTextFile(document, card.html))
@@ -65,7 +66,7 @@ std::optional<QByteArray> RenderCardPdf(const PrintableCard& card, const QPageSi
                         pdf = bytes;
                     loop.quit();
                 },
-                QPageLayout(paper, card.plan.orientation, QMarginsF()));
+                QPageLayout(paper, card.plan.orientation, QMarginsF()), sides);
         });
     });
     QTimer::singleShot(kRenderTimeoutMs, &loop, &QEventLoop::quit);

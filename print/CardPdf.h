@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 
 #include <QByteArray>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QString>
 #include <optional>
@@ -27,8 +28,10 @@ struct PrintableCard {
 };
 PrintableCard MakePrintableCard(const AppState& state, const PrintChoice& choice);
 
-// The PDF of the sheets (one PDF page a side); none when the engine could not make it in a minute.
-std::optional<QByteArray> RenderCardPdf(const PrintableCard& card, const QPageSize& paper);
+// The PDF of the sheets (one PDF page a side; only the sides `sides` names, when it names any); none when the
+// engine could not make it in a minute.
+std::optional<QByteArray> RenderCardPdf(const PrintableCard& card, const QPageSize& paper,
+                                        const QPageRanges& sides = {});
 
 enum class PdfResult { Cancelled, Written, Refused, RenderFailed, WriteFailed };
 struct PdfOutcome {

@@ -21,6 +21,9 @@
 namespace {
 
 constexpr double kSheetZoom = 0.6;
+const QString kTurnOverHint =
+    "The sheet is printed on both sides, turned over its short edge. On a printer that prints one side only, "
+    "print page 1 first, put the sheet back in turned over its short edge, then print page 2.";
 
 // The sides the print dialog chose; left to the printer, the layout's own.
 Duplex PrinterDuplex(QPrinter::DuplexMode mode, Duplex layouts) {
@@ -65,6 +68,9 @@ void PrintPreview::Build() {
     chkBackLine_->setObjectName("chkBackLine");
     chkBackLine_->setChecked(true);
     lblPaper_ = new QLabel(this);
+    lblHint_ = new QLabel(this);
+    lblHint_->setObjectName("lblHint");
+    lblHint_->setWordWrap(true);
     lblRefusal_ = new QLabel(this);
     lblRefusal_->setObjectName("lblRefusal");
     lblRefusal_->setWordWrap(true);
@@ -96,6 +102,7 @@ void PrintPreview::Build() {
     buttons->addWidget(cmdClose);
     auto* column = new QVBoxLayout(this);
     column->addLayout(choices);
+    column->addWidget(lblHint_);
     column->addWidget(lblRefusal_);
     column->addWidget(sheets_, 1);
     column->addLayout(buttons);
@@ -120,6 +127,8 @@ void PrintPreview::ShowCard() {
     const PrintableCard card = MakePrintableCard(state_, Choice());
     const bool refused = !card.plan.refusal.isEmpty();
     lblPaper_->setText("Paper: " + paper_.name());
+    lblHint_->setText(card.plan.duplex == Duplex::ShortEdge ? kTurnOverHint : QString());
+    lblHint_->setVisible(card.plan.duplex == Duplex::ShortEdge);
     lblRefusal_->setText(card.plan.refusal);
     lblRefusal_->setVisible(refused);
     sheets_->setVisible(!refused);
@@ -159,7 +168,7 @@ void PrintPreview::Print() {
     printer.setPageOrientation(plan.orientation);
     printer.setDuplex(plan.duplex == Duplex::ShortEdge ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
     QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setMinMax(1, int(plan.sides.size()));
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialog.exec() == QDialog::Accepted)
@@ -171,8 +180,9 @@ void PrintPreview::PrintTo(QPrinter& printer) {
         PrintChoice choice = Choice();
         choice.paper = printer.pageLayout().pageSize();
         const PrintableCard card = MakePrintableCard(state_, choice);
-        const std::optional<QByteArray> pdf =
-            card.plan.refusal.isEmpty() ? RenderCardPdf(card, choice.paper) : std::nullopt;
+        const std::optional<QByteArray> pdf = card.plan.refusal.isEmpty()
+                                                  ? RenderCardPdf(card, choice.paper, printer.pageRanges())
+                                                  : std::nullopt;
         if (!pdf) {
             dialogs_.MessageBox("The card could not be laid out for printing, so nothing was printed.",
                                 MessageButtons::Ok, MessageIcon::Warning);

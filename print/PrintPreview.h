@@ -36,6 +36,7 @@ public:
     QComboBox* cboLayout() const { return cboLayout_; }
     QCheckBox* chkBackLine() const { return chkBackLine_; }
     QLabel* lblRefusal() const { return lblRefusal_; }
+    QLabel* lblHint() const { return lblHint_; }
     QPushButton* cmdPrint() const { return cmdPrint_; }
     QPushButton* cmdSavePdf() const { return cmdSavePdf_; }
     QWebEngineView* Sheets() const { return sheets_; }
@@ -57,6 +58,7 @@ private:
     QComboBox* cboLayout_ = nullptr;
     QCheckBox* chkBackLine_ = nullptr;
     QLabel* lblPaper_ = nullptr;
+    QLabel* lblHint_ = nullptr; // how a sheet printed on both sides goes through the printer
     QLabel* lblRefusal_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdSavePdf_ = nullptr;

@@ -92,4 +92,25 @@ TEST_F(PrintPreviewTest, PrintsToTheFileThePrintDialogNamesOnItsPaper) {
     EXPECT_TRUE(dialogs_.asked().empty());
 }
 
+// A printer that prints one side only takes the folded card one side at a time, as the preview tells.
+TEST_F(PrintPreviewTest, PrintsOnlyTheSidesThePrintDialogNames) {
+    WritePrintProject(state_, 3);
+    ShowWith(PrintLayout::HalfFold);
+    EXPECT_TRUE(preview_.lblHint()->isVisible());
+    EXPECT_TRUE(preview_.lblHint()->text().contains("turned over its short edge"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir_.filePath("inside.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFromTo(2, 2);
+    preview_.PrintTo(printer);
+    EXPECT_EQ(ReadPdfInfo(printer.outputFileName()).pages, 1);
+    EXPECT_EQ(PdfText(printer.outputFileName(), 1, {0, 0, 0.5, 1}).toStdString(), PageWords(2).toStdString());
+    EXPECT_EQ(PdfText(printer.outputFileName(), 1, {0.5, 0, 0.5, 1}).toStdString(),
+              PageWords(3).toStdString());
+
+    ShowWith(PrintLayout::QuarterFold);
+    EXPECT_FALSE(preview_.lblHint()->isVisible());
+}
+
 } // namespace
