@@ -7,6 +7,7 @@
 #include "InlineStyle.h"
 #include "ModFileOps.h"
 #include "PageFileOutput.h"
+#include "SaveTarget.h"
 
 #include <QHash>
 #include <QMimeDatabase>
@@ -162,12 +163,15 @@ struct CardPage {
     std::string title;
 };
 
-std::optional<CardPage> MakeCardPage(const AppState& state, int number, int pageCount, CardFiles& files) {
+std::optional<CardPage> MakeCardPage(const AppState& state, int number, int pageCount, CardFiles& files,
+                                     NextPageLinks links) {
     const QString pageFile = state.ProjectFolder + '/' + PageFileName(number);
     const RepairedPage repaired = FixPictureRefs(pageFile);
     if (repaired.html.isEmpty())
         return std::nullopt;
-    const QByteArray linked = AddNextPageLink(state, pageFile, repaired.html, pageCount);
+    const QByteArray linked = links == NextPageLinks::Added
+                                  ? AddNextPageLink(state, pageFile, repaired.html, pageCount)
+                                  : repaired.html;
     const auto page = Document::parse(std::string_view(linked.constData(), std::size_t(linked.size())));
     const Element* body = page->body();
     if (!body)
@@ -202,21 +206,24 @@ QByteArray SingleFileCardHtml(const AppState& state) {
     return SingleFileCardHtml(state, files);
 }
 
-QByteArray SingleFileCardHtml(const AppState& state, CardFiles& files) {
+CardParts SingleFileCardParts(const AppState& state, CardFiles& files, NextPageLinks links) {
     const int pageCount = CountPageFiles(state.ProjectFolder);
-    QByteArray tables;
-    QByteArray css = QByteArray(kCardStyle) + FontFaces();
-    std::string title;
+    CardParts parts{QByteArray(kCardStyle) + FontFaces(), {}, {}};
     for (int number = 1; number <= pageCount; ++number) {
-        const std::optional<CardPage> page = MakeCardPage(state, number, pageCount, files);
+        const std::optional<CardPage> page = MakeCardPage(state, number, pageCount, files, links);
         if (!page)
             continue;
-        tables += page->table;
-        css += page->css;
-        if (title.empty())
-            title = page->title;
+        parts.pages << page->table;
+        parts.css += page->css;
+        if (parts.title.isEmpty())
+            parts.title = QString::fromStdString(page->title);
     }
-    if (tables.isEmpty())
+    return parts;
+}
+
+QByteArray SingleFileCardHtml(const AppState& state, CardFiles& files) {
+    const CardParts parts = SingleFileCardParts(state, files, NextPageLinks::Added);
+    if (parts.pages.isEmpty())
         return {};
     // No doctype: the pages render in quirks mode in the editor, and so they do here.
     const QByteArray policy = files.Policy();
@@ -224,9 +231,10 @@ QByteArray SingleFileCardHtml(const AppState& state, CardFiles& files) {
            "<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">\n" +
            (policy.isEmpty() ? QByteArray()
                              : "<META HTTP-EQUIV=\"Content-Security-Policy\" CONTENT=\"" + policy + "\">\n") +
-           "<META NAME=\"generator\" CONTENT=\"Pageloft Studio\">\n<TITLE>" + Escaped(title) +
-           "</TITLE>\n<STYLE>" + css + "</STYLE>\n</HEAD><BODY>\n" + tables +
-           "<P CLASS=\"made\">This card was made with Pageloft Studio.</P>\n</BODY></HTML>\n";
+           "<META NAME=\"generator\" CONTENT=\"Pageloft Studio\">\n<TITLE>" +
+           parts.title.toHtmlEscaped().toUtf8() + "</TITLE>\n<STYLE>" + parts.css +
+           "</STYLE>\n</HEAD><BODY>\n" + parts.pages.join() + "<P CLASS=\"made\">" + kMadeWithLine.toUtf8() +
+           "</P>\n</BODY></HTML>\n";
 }
 
 CardOutcome WriteSingleFileCard(const AppState& state, const QString& target) {
@@ -258,11 +266,8 @@ CardOutcome SaveSingleFileCard(const AppState& state, Dialogs& dialogs, QWidget*
                            MessageButtons::YesNo, MessageIcon::Warning) != MessageAnswer::Yes)
         return {CardResult::Cancelled};
     const QString target =
-        dialogs.SaveFileDialog(owner, "Save as Single-File Card", "Web page(*.html)", "*.html", "html");
+        ChooseSaveTarget(dialogs, owner, "Save as Single-File Card", "Web page(*.html)", "*.html", "html");
     if (target.isEmpty())
-        return {CardResult::Cancelled};
-    if (FileExists(target) && dialogs.MessageBox("File exists. Replace it?", MessageButtons::OkCancel,
-                                                 MessageIcon::Question) != MessageAnswer::Ok)
         return {CardResult::Cancelled};
     const CardOutcome outcome = WriteSingleFileCard(state, target);
     switch (outcome.result) {

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,20 @@ public:
     // The card's Content-Security-Policy; "" for none.
     virtual QByteArray Policy() const = 0;
 };
+
+// The line that closes the card, the single-file card's and the printed card's back.
+inline const QString kMadeWithLine = QStringLiteral("This card was made with Pageloft Studio.");
+
+enum class NextPageLinks { Added, Left };
+
+// The card in parts: the style sheet that the pages' tables need, each readable page as its table (in order),
+// and the first page's title. With `links` Added, each page but the last gets its Next Page link.
+struct CardParts {
+    QByteArray css;
+    QList<QByteArray> pages;
+    QString title;
+};
+CardParts SingleFileCardParts(const AppState& state, CardFiles& files, NextPageLinks links);
 
 // The card's HTML; empty when the project has no page that can be read. The pictures go in as data:
 // addresses, or as `files` says.

@@ -18,6 +18,7 @@
 #include "PageList.h"
 #include "PagePropertiesPanel.h"
 #include "PageSpelling.h"
+#include "PrintPreview.h"
 #include "SingleFileCard.h"
 #include "StarterCards.h"
 #include "StarterGallery.h"
@@ -87,6 +88,7 @@ FWeb::FWeb(AppState& state, Dialogs& dialogs, SettingsStore& store)
         dialogs_, [this] { OpenHelp(); }, this);
     fSets_ = new FSets(state_, store_, dialogs_, this);
     helpWindow_ = new HelpWindow(this);
+    printPreview_ = new PrintPreview(state_, dialogs_, this);
     ConnectCommands();
     editing_ = new EditingCommands(*this, *jWB_, dialogs_, state_);
     frTool_->adjustSize();
@@ -156,6 +158,21 @@ void FWeb::ConnectCommands() {
         Guarded([this] {
             if (workspace_->SaveCurrentPage())
                 SaveSingleFileCard(state_, dialogs_, this);
+        });
+    });
+    // The card prints as its pages are saved.
+    on("mPrint", [this] {
+        Guarded([this] {
+            if (workspace_->SaveCurrentPage())
+                printPreview_->ShowCard();
+        });
+    });
+    on("mSavePdf", [this] {
+        Guarded([this] {
+            if (!workspace_->SaveCurrentPage())
+                return;
+            printPreview_->ShowCard();
+            printPreview_->SavePdf();
         });
     });
     on("mExit", [this] { close(); });

@@ -23,6 +23,7 @@ class FontControls;
 class PageList;
 class StarterGallery;
 struct StarterCard;
+class PrintPreview;
 class ModPics;
 class fBitmap;
 class fIconMaker;
@@ -84,6 +85,7 @@ public:
     FSets& SettingsWindow() const { return *fSets_; }
     HelpWindow& Help() const { return *helpWindow_; }
     StarterGallery& StarterCards() const { return *starterGallery_; }
+    PrintPreview& Preview() const { return *printPreview_; }
     // Writes the recovery copy of the page being edited, every PageRecovery::kInterval.
     QTimer& RecoveryTimer() { return recoveryTimer_; }
 
@@ -140,5 +142,6 @@ private:
     EditingCommands* editing_ = nullptr;
     PageList* pageList_ = nullptr;
     StarterGallery* starterGallery_ = nullptr;
+    PrintPreview* printPreview_ = nullptr;
     QTimer recoveryTimer_;
 };

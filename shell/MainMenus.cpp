@@ -22,6 +22,9 @@ constexpr Row kBar[] = {
     {"mFile", "mLineF2", "-"},
     {"mFile", "mSavePageFil", "&Save Current Page as HTML File"},
     {"mFile", "mSaveCardFil", "Save as Single-File &Card..."},
+    {"mFile", "mlinePrint", "-"},
+    {"mFile", "mPrint", "&Print..."},
+    {"mFile", "mSavePdf", "Save as P&DF..."},
     {"mFile", "mline2", "-"},
     {"mFile", "mExit", "E&xit"},
     {"", "mPage", "&Page"},
@@ -172,6 +175,7 @@ const Keys kKeys[] = {
     {"mUnderline", {Qt::CTRL | Qt::Key_U}},
     {"mMakeLink", {Qt::CTRL | Qt::Key_K}},
     {"mPLSHelp", {QKeyCombination(Qt::Key_F1)}},
+    {"mPrint", {Qt::CTRL | Qt::Key_P}},
 };
 
 bool IsMenu(const Row* begin, const Row* end, const char* name) {

@@ -14,6 +14,7 @@ packages=(
   fonts-liberation2 fonts-dejavu fonts-comic-neue fonts-noto-color-emoji
   libhunspell-dev hunspell hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es hunspell-it
   hunspell-pt-pt hunspell-pt-br hunspell-nl hunspell-pl hunspell-ru
+  poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf chromium
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

@@ -12,6 +12,7 @@
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
 #include "PageView.h"
+#include "PrintPreview.h"
 #include "ScriptedDialogs.h"
 #include "SettingsStore.h"
 #include "ViewBinding.h"
@@ -200,6 +201,11 @@ void ExpectHelp(KeysTest& test) {
               QStringList{"The help file is missing. pls2.html should be in the PLS program folder."});
 }
 
+void ExpectPrintPreview(KeysTest& test) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test.window_.Preview().isVisible(); }, kTimeout));
+    EXPECT_EQ(test.window_.Preview().windowTitle(), "Print Preview");
+}
+
 const ShortcutCase kSavePage{"CtrlSSavesThePage", Qt::CTRL | Qt::Key_S, Nothing, ExpectPageSaved};
 const ShortcutCase kNewPage{"CtrlNMakesANewPage", Qt::CTRL | Qt::Key_N, Nothing, ExpectNewPage};
 const ShortcutCase kUndo{"CtrlZUndoesItalic", Qt::CTRL | Qt::Key_Z, ItalicBefore, ExpectNoFormatting};
@@ -232,6 +238,7 @@ const ShortcutCase kEveryKey[] = {
     {"CtrlUUnderlines", Qt::CTRL | Qt::Key_U, Nothing, ExpectUnderline},
     {"CtrlKMakesALink", Qt::CTRL | Qt::Key_K, AnswerTheAddress, ExpectLink},
     {"F1OpensHelp", QKeyCombination(Qt::Key_F1), Nothing, ExpectHelp},
+    {"CtrlPShowsThePrintPreview", Qt::CTRL | Qt::Key_P, Nothing, ExpectPrintPreview},
 };
 
 TEST_P(ShortcutTest, DoesItsCommandOnceAndTypesNothing) {
@@ -279,7 +286,7 @@ TEST_F(KeysTest, TheMenusShowTheirKeys) {
         {"mCopy", "Ctrl+C"},        {"mPasteNewest", "Ctrl+V"},
         {"mBold", "Ctrl+B"},        {"mItalic", "Ctrl+I"},
         {"mUnderline", "Ctrl+U"},   {"mMakeLink", "Ctrl+K"},
-        {"mPLSHelp", "F1"}};
+        {"mPLSHelp", "F1"},         {"mPrint", "Ctrl+P"}};
     for (const auto& [item, key] : items)
         EXPECT_EQ(window_.Menus().Item(item)->shortcut().toString(), key) << item;
 }
