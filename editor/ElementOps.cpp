@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Element.h"
+#include "RangeContent.h"
 #include "Selection.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ void Cut(EditState& state) {
         TextRange range = state.document->selection().createRange();
         Remember(state, Selected::Text, range);
         state.textClip = range.htmlText();
-        DeleteSelectedText(state);
+        DeleteSelectedText(state, Emptied::Go);
         break;
     }
     case Selected::Element:
@@ -134,14 +135,19 @@ void Cut(EditState& state) {
     }
 }
 
-bool DeleteSelectedText(EditState& state) {
+bool DeleteSelectedText(EditState& state, Emptied emptied) {
     if (IfSelection(state) != Selected::Text)
         return false;
     TextRange range = state.document->selection().createRange();
     // Kept in the text where the selection began, so that what is typed next takes that text's look.
     TextRange caret = range;
     caret.collapse(CollapseTo::Start);
-    range.pasteHtml("");
+    if (emptied == Emptied::Go)
+        range.pasteHtml("");
+    else {
+        const BoundaryPoint at = deleteContents({range.start(), range.end()});
+        caret.setPoints(at, at);
+    }
     if (state.currentTextRange)
         state.currentTextRange->setPoints(caret.start(), caret.end());
     else
@@ -166,7 +172,7 @@ void Paste(EditState& state, int mode, const std::string& clipboardText) {
     const std::string text = mode == int(PasteFrom::TextClip) ? state.textClip : TextAsHtml(clipboardText);
     const bool pastesText = mode == int(PasteFrom::TextClip) || mode == int(PasteFrom::SystemClipboard);
     if (pastesText && !text.empty())
-        DeleteSelectedText(state);
+        DeleteSelectedText(state, Emptied::Stay);
     state.selectedElement.reset();
     if (mode == int(PasteFrom::TagClip)) {
         if (state.tagClip.empty())

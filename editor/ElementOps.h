@@ -21,9 +21,14 @@ enum class MoveResult { Moved = 0, NothingSelected = 1, NotBlockOrPicture = 2, N
 
 Selected IfSelection(const EditState& state);
 void Cut(EditState& state);
+// What becomes of the elements whose whole text a deletion takes.
+enum class Emptied {
+    Go,   // deleted alone: no empty shell is left behind
+    Stay, // typed or pasted over: what comes next goes in them and keeps their look
+};
 // Removes the highlighted text and leaves the caret where it was, so that what is typed or pasted next
 // replaces it; false when no text is highlighted (a whole element selected is not text).
-bool DeleteSelectedText(EditState& state);
+bool DeleteSelectedText(EditState& state, Emptied emptied);
 void Copy(EditState& state);
 // `clipboardText` is the system clipboard's plain text, pasted as text: exactly what was copied, its line
 // breaks as BR. Any mode outside the three only clears the selected element.

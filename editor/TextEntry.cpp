@@ -87,7 +87,7 @@ std::optional<std::string> TypeKey(EditState& state, const KeyStroke& key) {
     const std::string html = Deletes(key.keyCode) || key.ctrl ? std::string() : KeyText(key);
     if (html.empty() && !Deletes(key.keyCode))
         return "";
-    if (DeleteSelectedText(state) && html.empty())
+    if (DeleteSelectedText(state, html.empty() ? Emptied::Go : Emptied::Stay) && html.empty())
         return "";
     if (key.keyCode == int(Key::Backspace))
         key.ctrl ? DeleteWord(state, CaretStep::WordBack) : DeleteCharBefore(state);
@@ -104,7 +104,7 @@ std::optional<std::string> TypeText(EditState& state, std::string_view text) {
         return std::nullopt;
     const std::string html = EscapedText(text);
     if (!html.empty())
-        DeleteSelectedText(state);
+        DeleteSelectedText(state, Emptied::Stay);
     Insert(*state.currentTextRange, html);
     return html;
 }

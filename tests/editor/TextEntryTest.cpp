@@ -132,6 +132,29 @@ TEST(TypeKey, BackspaceAndDelete) {
     }
 }
 
+// A placeholder's words selected whole and typed over: what is typed takes their place in the block and keeps
+// its look. Deleted alone, the block goes with them: no empty block is left behind.
+TEST(TypeKey, OverTheWholeTextOfABlock) {
+    struct Case {
+        const char* name;
+        int key;
+        const char* text;
+        const char* after;
+    };
+    for (const Case& c :
+         {Case{"a letter", 'A', "A", R"(<P>x</P><P ALIGN="center"><FONT SIZE="4">A</FONT></P>)"},
+          Case{"a letter of another script", 'D', "в",
+               R"(<P>x</P><P ALIGN="center"><FONT SIZE="4">в</FONT></P>)"},
+          Case{"backspace", 8, "", "<P>x</P>"}, Case{"delete", 46, "", "<P>x</P>"}}) {
+        SCOPED_TRACE(c.name);
+        Typing typing(R"(<P>x</P><P ALIGN="center"><FONT SIZE="4">[Write your wishes here]</FONT></P>)");
+        typing.state.currentTextRange->select();
+        typing.state.currentTextRange->collapse(CollapseTo::Start);
+        typing.Type(c.key, false, c.text);
+        EXPECT_EQ(test::bodyHtml(*typing.document), c.after);
+    }
+}
+
 TEST(TypeKey, BackspaceTakesTheLineBreakThenTheWholeFlag) {
     Typing typing("<FONT>🇩🇪|</FONT>");
     typing.Type(13);
