@@ -121,7 +121,21 @@
         if (!range || !block.contains(range.startContainer)) {
             return null;
         }
-        return {path: pathOf(range.startContainer), offset: range.startOffset};
+        const end = forward ? pastSpacesThatTakeNoRoom(range.startContainer, range.startOffset)
+                            : range.startOffset;
+        return {path: pathOf(range.startContainer), offset: end};
+    }
+
+    // Spaces typed at the end of a line take no room there, and the engine's caret stops before them; what is
+    // typed after End goes after them, as they were typed. A line that wraps at a space is left as it is: past
+    // that space is the next line.
+    function pastSpacesThatTakeNoRoom(node, offset) {
+        if (node.nodeType !== Node.TEXT_NODE || !/^[ \t\r\n]+$/.test(node.data.substring(offset))) {
+            return offset;
+        }
+        const here = caretRect(node, offset);
+        const after = caretRect(node, node.length);
+        return here && after && Math.abs(here.y - after.y) < 1 ? node.length : offset;
     }
 
     // Scrolls the page at once (not smoothly) by up to dy pixels; returns how far it went.

@@ -453,6 +453,7 @@ protected:
             R"(<TABLE><TR><TD><FONT>one two</FONT></TD></TR></TABLE>)"
             R"(<DIV><FONT FACE="Courier New" SIZE=7>abcdef<BR>ghijkl<BR>mn</FONT></DIV>)"
             R"(<DIV><FONT SIZE=7>pq</FONT><IMG SRC="none.gif" WIDTH=40 HEIGHT=40><FONT SIZE=7>rs</FONT></DIV>)"
+            R"(<DIV><FONT SIZE=7>Lebensjahr! </FONT></DIV>)"
             R"(<DIV style="width:200px"><FONT SIZE=7>wrap me round here</FONT></DIV>)"
             R"(<DIV style="height:3000px"></DIV></BODY></HTML>)");
         ClickAt(PointIn("font", 0.99));
@@ -518,6 +519,8 @@ INSTANTIATE_TEST_SUITE_P(
             "HomeOnAWrappedLine", "wrap me round here", 10, {{Qt::Key_Home, {}}}, ">wrap me xround here<"},
         CaretKeyCase{
             "EndOnAWrappedLine", "wrap me round here", 1, {{Qt::Key_End, {}}}, ">wrapx me round here<"},
+        CaretKeyCase{
+            "EndAfterSpacesThatEndTheLine", "Lebensjahr! ", 2, {{Qt::Key_End, {}}}, ">Lebensjahr! x</FONT>"},
         CaretKeyCase{
             "CtrlHomeToThePageStart", "one two", 1, {{Qt::Key_Home, Qt::ControlModifier}}, ">xDear Ann<"},
         CaretKeyCase{"CtrlEndToThePageEnd",
