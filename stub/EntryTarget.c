@@ -42,10 +42,20 @@ static int MakeParentFolders(ExtractContext* context, size_t nameStart) {
     return 0;
 }
 
+static const char* RefusalReason(EntryPathKind kind) {
+    switch (kind) {
+    case ENTRY_PATH_TOO_LONG:
+        return "path too long";
+    case ENTRY_PATH_RESERVED:
+        return "name reserved or changed by Windows";
+    default:
+        return "name is empty, absolute or leaves the folder";
+    }
+}
+
 static EntryTargetResult RefuseName(ExtractContext* context, EntryPathKind kind) {
-    const char* why =
-        kind == ENTRY_PATH_TOO_LONG ? "path too long" : "name is empty, absolute or leaves the folder";
-    ExtractReport_Print(context->callbacks, "   skipping: %-22s  %s\n", context->entry.name, why);
+    ExtractReport_Print(context->callbacks, "   skipping: %-22s  %s\n", context->entry.name,
+                        RefusalReason(kind));
     ExtractContext_Note(context, EXTRACT_ERROR);
     return ENTRY_TARGET_SKIP;
 }
@@ -91,7 +101,7 @@ EntryTargetResult EntryTarget_Resolve(ExtractContext* context) {
         size_t nameStart = 0;
         EntryPathKind kind =
             EntryPath_Build(context->settings->target, context->entry.name, context->path, &nameStart);
-        if (kind == ENTRY_PATH_UNSAFE || kind == ENTRY_PATH_TOO_LONG)
+        if (kind != ENTRY_PATH_FILE && kind != ENTRY_PATH_FOLDER)
             return RefuseName(context, kind);
         if (MakeParentFolders(context, nameStart) != 0)
             return ENTRY_TARGET_SKIP;

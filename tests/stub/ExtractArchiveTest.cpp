@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sys/resource.h>
 
 namespace zb = zipbuilder;
@@ -60,8 +61,8 @@ std::string CardWithCentralField(std::size_t field, std::uint32_t value) {
     return bytes;
 }
 
-std::string CardWithOneSafeEntryAnd(const std::string& unsafeName) {
-    return zb::Build({{.name = unsafeName, .data = "evil"}, {.name = "wgcard.html", .data = kPage}}).bytes;
+std::string CardWithOneSafeEntryAnd(const std::string& name) {
+    return zb::Build({{.name = name, .data = "evil"}, {.name = "wgcard.html", .data = kPage}}).bytes;
 }
 
 enum class Expect { Exactly, AtLeast };
@@ -321,6 +322,96 @@ TEST_P(ArchiveCases, ResultFilesAndReports) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stub, ArchiveCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+// Windows would open a device, a data stream or another file for these names, in whatever part of the path
+// they stand; their near-misses are ordinary names.
+struct WindowsNameCase {
+    std::string name;
+    std::string entryName;
+    bool refused;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowsNameCase& c) {
+    return out << c.name;
+}
+
+const std::vector<WindowsNameCase> kWindowsNameCases = {
+    {"Con", "CON", true},
+    {"PrnWithExtension", "prn.html", true},
+    {"AuxMixedCase", "aUx.gif", true},
+    {"NulWithExtension", "nul.txt", true},
+    {"Com1MixedCase", "Com1.png", true},
+    {"Com9", "COM9", true},
+    {"Lpt1", "lpt1.jpg", true},
+    {"Lpt9WithTwoExtensions", "lpt9.tar.gz", true},
+    {"ComSuperscriptOne", "COM\u00b9.png", true},
+    {"ComSuperscriptTwo", "com\u00b2", true},
+    {"ComSuperscriptThree", "Com\u00b3.txt", true},
+    {"LptSuperscriptOne", "LPT\u00b9", true},
+    {"LptSuperscriptTwo", "lpt\u00b2.png", true},
+    {"LptSuperscriptThree", "lpt\u00b3.gif", true},
+    {"DeviceWithBlankBeforeItsDot", "con .txt", true},
+    {"DeviceAsFolder", "con/a.png", true},
+    {"DeviceAsInnerFolder", "pics/Nul/a.png", true},
+    {"DeviceAsFolderBehindBackslash", "pics\\aux\\a.png", true},
+    {"DeviceAsFolderEntry", "lpt3/", true},
+    {"ColonForDataStream", "a.png:hidden", true},
+    {"ColonInFolder", "pics:x/a.png", true},
+    {"DriveLetterInInnerPart", "pics/C:a.png", true},
+    {"TrailingDot", "a.png.", true},
+    {"TrailingDots", "a.png..", true},
+    {"TrailingBlank", "a.png ", true},
+    {"FolderWithTrailingDot", "pics./a.png", true},
+    {"FolderWithTrailingBlank", "pics /a.png", true},
+    {"BlankFolder", "pics/ /a.png", true},
+    {"LongerThanADevice", "CONSOLE.txt", false},
+    {"ComTen", "com10.png", false},
+    {"NulAsStart", "nullable.png", false},
+    {"LptWithoutNumber", "lpt.png", false},
+    {"DeviceRenamedByTheBuilder", "con_.txt", false},
+    {"DeviceAfterTheFirstDot", "card.con", false},
+    {"ComSuperscriptFour", "com\u2074.png", false},
+    {"ComSuperscriptOneTwice", "com\u00b9\u00b9.png", false},
+    {"LongerThanADeviceAsFolder", "pics/console/a.png", false},
+    {"BlankInside", "a b.png", false},
+    {"DotsInside", "a..png", false},
+    {"LeadingDot", ".hidden", false},
+    {"LeadingBlank", " a.png", false},
+    {"CurrentFolderPart", "pics/./a.png", false},
+};
+
+// Every file and folder below the target, relative to it.
+std::set<std::string> TargetListing(const ExtractRun& run) {
+    std::set<std::string> listing;
+    for (const fs::directory_entry& item : fs::recursive_directory_iterator(run.target()))
+        listing.insert(item.path().lexically_relative(run.target()).generic_string());
+    return listing;
+}
+
+class WindowsNameCases : public ::testing::TestWithParam<WindowsNameCase> {};
+
+TEST_P(WindowsNameCases, RefusedNameWritesNothingAndTheNeighbourIsExtracted) {
+    const WindowsNameCase& c = GetParam();
+    ExtractRun run;
+    int result = run.Extract(CardWithOneSafeEntryAnd(c.entryName));
+    EXPECT_EQ(run.Read("wgcard.html").value_or("(missing)"), kPage);
+    std::set<std::string> expected = {"wgcard.html"};
+    if (c.refused) {
+        EXPECT_EQ(result, EXTRACT_ERROR) << run.reports;
+        EXPECT_NE(run.reports.find("skipping: " + c.entryName), std::string::npos) << run.reports;
+        EXPECT_NE(run.reports.find("name reserved or changed by Windows"), std::string::npos) << run.reports;
+    } else {
+        EXPECT_EQ(result, EXTRACT_OK) << run.reports;
+        EXPECT_EQ(run.Read(c.entryName).value_or("(missing)"), "evil");
+        for (fs::path part = fs::path(c.entryName).lexically_normal(); !part.empty();
+             part = part.parent_path())
+            expected.insert(part.generic_string());
+    }
+    EXPECT_EQ(TargetListing(run), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stub, WindowsNameCases, ::testing::ValuesIn(kWindowsNameCases),
                          [](const auto& info) { return info.param.name; });
 
 // A file-size limit makes writes fail as on a full disk; the extraction stops at the first failed write.
