@@ -1,47 +1,28 @@
 #include "PageFileOutput.h"
 
+#include "CardReferences.h"
 #include "Charset.h"
 #include "Document.h"
 #include "Element.h"
 #include "ModFileOps.h"
-#include "PictureReference.h"
+#include "PageReferences.h"
 
 #include <QFileInfo>
 #include <optional>
 
-namespace {
-
-using pls::page::Document;
-using pls::page::Element;
-
-// The attribute of an element that names a picture of the page: an IMG's source, the body's background.
-const char* PictureAttributeOf(const Element& element) {
-    if (element.hasTag("IMG"))
-        return "src";
-    if (element.hasTag("BODY"))
-        return "background";
-    return nullptr;
-}
-
-} // namespace
-
-RepairedPage FixPictureRefs(const QByteArray& html, const PictureRename& rename) {
+RepairedPage FixPictureRefs(const QByteArray& html) {
     if (html.isEmpty())
         return {};
-    const auto page = Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
+    const auto page =
+        pls::page::Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
     RepairedPage repaired;
-    for (Element* element : page->allElements()) {
-        const char* attribute = PictureAttributeOf(*element);
-        const std::optional<std::string> reference = attribute ? element->attribute(attribute) : std::nullopt;
-        if (!reference || reference->starts_with("data:"))
+    for (const pls::page::PageReference& reference : pls::page::pageReferences(*page)) {
+        if (reference.reference.kind != pls::page::ReferenceKind::CardFile)
             continue;
-        // The parser has decoded character references; the name is what the address stands for.
-        QString name = PictureNameOf(QString::fromStdString(*reference));
-        if (rename && !name.isEmpty())
-            name = rename(name);
-        page->setAttribute(*element, attribute, PictureReferenceOf(name).toStdString());
-        if (!name.isEmpty())
-            repaired.pictures << name;
+        page->setAttribute(*reference.element, reference.attribute,
+                           pls::page::cardFileReference(reference.reference.name));
+        if (reference.use == pls::page::ReferenceUse::Picture)
+            repaired.pictures << QString::fromStdString(reference.reference.name);
     }
     repaired.html = QByteArray::fromStdString(page->source());
     return repaired;
@@ -87,6 +68,9 @@ SavePageResult PageFileOutput::SavePage(int pageNumber, FixReferences fix) {
 }
 
 ExportResult PageFileOutput::SavePageAsHtmlFile(QWidget* owner) {
+    const CardPage page = ReadCardPage(surface_.Source(), state_.ProjectFolder, WebPictures::Kept);
+    if (!AgreesToLeaveOut(dialogs_, page.leftOut))
+        return ExportResult::Cancelled;
     const QString chosen =
         dialogs_.SaveFileDialog(owner, "Save Text to File", "HTML Files(*.html)", "*.html", "html");
     if (chosen.isEmpty())
@@ -94,14 +78,13 @@ ExportResult PageFileOutput::SavePageAsHtmlFile(QWidget* owner) {
     if (FileExists(chosen) && dialogs_.MessageBox("File exists. Replace it?", MessageButtons::OkCancel,
                                                   MessageIcon::None) != MessageAnswer::Ok)
         return ExportResult::Cancelled;
-    const RepairedPage page = FixPictureRefs(surface_.Source());
     if (!page.pictures.isEmpty())
         return ExportWithPictures(chosen, page);
     return Reported(WritePageFile(chosen, page.html) ? ExportResult::Written : ExportResult::WriteFailed,
                     chosen);
 }
 
-ExportResult PageFileOutput::ExportWithPictures(const QString& chosenPath, const RepairedPage& page) {
+ExportResult PageFileOutput::ExportWithPictures(const QString& chosenPath, const CardPage& page) {
     const QFileInfo chosen(chosenPath);
     const QString name = chosen.fileName();
     const qsizetype dot = name.lastIndexOf('.');
@@ -115,8 +98,7 @@ ExportResult PageFileOutput::ExportWithPictures(const QString& chosenPath, const
     if (!WritePageFile(folder + '/' + name, page.html))
         return Reported(ExportResult::WriteFailed, folder + '/' + name);
     for (const QString& picture : page.pictures)
-        if (FileExists(state_.ProjectFolder + '/' + picture))
-            CopyFileOver(state_.ProjectFolder + '/' + picture, folder + '/' + picture);
+        CopyFileOver(state_.ProjectFolder + '/' + picture, folder + '/' + picture);
     // The user agreed to replace the chosen file; the page now lives in the folder.
     KillFile(chosenPath);
     return ExportResult::Written;

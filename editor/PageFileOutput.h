@@ -3,28 +3,25 @@
 #include "AppState.h"
 #include "Dialogs.h"
 #include "PageSurface.h"
-#include "PictureReference.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QWidget;
+struct CardPage;
 
-// A page's text with its picture references cut back to bare file names, and the pictures it names.
+// A page's text with the references to files of the card written as the page model writes them, and the
+// pictures it names.
 struct RepairedPage {
-    QByteArray html;      // the page as saved, its references bare
-    QStringList pictures; // in page order, once per reference
+    QByteArray html;      // the page as saved
+    QStringList pictures; // the card's files its pictures name, in page order, once per reference
 };
 
-// The one reader of a page's pictures for every output. Each picture reference (an IMG's SRC, the body's
-// BACKGROUND) is cut to the part after its last "/", and the picture it stands for is listed by its file
-// name: character references and percent-encoding decoded. Each reference is written back as
-// PictureReferenceOf its name, after `rename` where one is given. A reference that names nothing is not
-// listed.
-using PictureRename = std::function<QString(const QString& name)>;
-RepairedPage FixPictureRefs(const QByteArray& html, const PictureRename& rename = {});
+// The page as it is saved in the card: a reference to a file of the card is written in its one form (see
+// pls::page::cardFileReference); every other reference stays exactly as the page holds it, web addresses
+// included. Outputs read pages through ReadCardPage (CardReferences.h) instead, which checks the files.
+RepairedPage FixPictureRefs(const QByteArray& html);
 // The same for the text of a page file; a missing or unreadable file gives an empty page and no pictures.
 RepairedPage FixPictureRefs(const QString& pageFile);
 
@@ -49,13 +46,14 @@ public:
     // failed write is reported to the user; the page file keeps its old content.
     SavePageResult SavePage(int pageNumber, FixReferences fix);
 
-    // Asks for a file and writes the page there. A page with pictures goes with copies of them into a new
-    // folder beside the chosen file ("<base> Files<N>"), under the chosen file name. A failed write is
+    // Says first what the page cannot carry out of the card (see ReadCardPage) and asks whether to go on,
+    // then asks for a file and writes the page there. A page with pictures goes with copies of them into a
+    // new folder beside the chosen file ("<base> Files<N>"), under the chosen file name. A failed write is
     // reported to the user, and a file that was to be replaced is then kept.
     ExportResult SavePageAsHtmlFile(QWidget* owner);
 
 private:
-    ExportResult ExportWithPictures(const QString& chosenPath, const RepairedPage& page);
+    ExportResult ExportWithPictures(const QString& chosenPath, const CardPage& page);
     ExportResult Reported(ExportResult result, const QString& target);
 
     const AppState& state_;

@@ -1,6 +1,7 @@
 #include "GiftletContents.h"
 
 #include "CardFile.h"
+#include "CardReferences.h"
 #include "Document.h"
 #include "Element.h"
 #include "GiftletResources.h"
@@ -87,11 +88,21 @@ QByteArray AddNextPageLink(const AppState& state, const QString& pageFile, const
     return linked.insert(bodyEnd, NextPageLink(state, *number + 1));
 }
 
-std::vector<PackedFile> PackagedFiles(const AppState& state) {
+namespace {
+
+struct PackagedForm {
+    std::vector<PackedFile> files;
+    LeftOut leftOut;
+};
+
+PackagedForm MakePackagedForm(const AppState& state) {
     QStringList pages;
     QStringList pictures;
     QStringList others;
     for (const QString& name : ListFiles(state.ProjectFolder, "")) {
+        // A link or a device in the folder is no file of the card: what it leads to is not the card's.
+        if (!IsCardFile(state.ProjectFolder, name))
+            continue;
         if (IsPictureFile(name))
             pictures << name;
         else if (IsPageFile(name))
@@ -103,7 +114,8 @@ std::vector<PackedFile> PackagedFiles(const AppState& state) {
     // picture look unused.
     QSet<QString> used;
     for (const QString& page : pages) {
-        for (const QString& picture : FixPictureRefs(state.ProjectFolder + "/" + page).pictures)
+        const CardPage read = ReadCardPageFile(state.ProjectFolder + "/" + page, WebPictures::Kept);
+        for (const QString& picture : read.pictures + read.missing)
             used.insert(picture.toCaseFolded());
     }
     QStringList kept = pages + others;
@@ -118,19 +130,31 @@ std::vector<PackedFile> PackagedFiles(const AppState& state) {
     const PictureRename packed = [&](const QString& name) {
         return PackedName(name, packedNames);
     };
-    std::vector<PackedFile> files;
+    PackagedForm form;
     for (const QString& name : kept) {
         const QString source = state.ProjectFolder + "/" + name;
         if (!pages.contains(name)) {
-            files.push_back({source, PackedName(name, packedNames), std::nullopt});
+            form.files.push_back({source, PackedName(name, packedNames), std::nullopt});
             continue;
         }
-        const RepairedPage repaired = FixPictureRefs(ReadWholeFile(source).text, packed);
-        if (!repaired.html.isEmpty())
-            files.push_back({source, PackedName(name, packedNames),
-                             AddNextPageLink(state, source, repaired.html, int(pages.size()))});
+        const CardPage page =
+            ReadCardPage(ReadWholeFile(source).text, state.ProjectFolder, WebPictures::Kept, packed);
+        form.leftOut.Add(page.leftOut);
+        if (!page.html.isEmpty())
+            form.files.push_back({source, PackedName(name, packedNames),
+                                  AddNextPageLink(state, source, page.html, int(pages.size()))});
     }
-    return files;
+    return form;
+}
+
+} // namespace
+
+std::vector<PackedFile> PackagedFiles(const AppState& state) {
+    return MakePackagedForm(state).files;
+}
+
+LeftOut GiftletLeftOut(const AppState& state) {
+    return MakePackagedForm(state).leftOut;
 }
 
 bool GatherGiftletContents(const AppState& state, const QString& packFolder,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "CardReferences.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,8 @@ struct PackedFile {
 // file, each under a Windows-safe name (see WindowsSafeRenames) that the pages name. A page that cannot be
 // read is left out. The folder is only read.
 std::vector<PackedFile> PackagedFiles(const AppState& state);
+// What the packaged form leaves out of the pages (see ReadCardPage).
+LeftOut GiftletLeftOut(const AppState& state);
 
 // Writes the packaged form into the empty folder `packFolder`. The project folder is only read, so nothing
 // the user made is ever lost to a build. `keepGoing`, when given, is asked before each file; false stops.

@@ -122,7 +122,9 @@ void GiftletFrame::WatchProject() {
 
 void GiftletFrame::UpdateArrivalLine() {
     WatchProject();
-    labArrive_->setText(GiftletArrivalLine(EstimatedGiftletSize(state_)));
+    const QString leftOut = LeftOutLine(GiftletLeftOut(state_));
+    labArrive_->setText(GiftletArrivalLine(EstimatedGiftletSize(state_)) +
+                        (leftOut.isEmpty() ? QString() : '\n' + leftOut));
 }
 
 QString GiftletFrame::NameToBuild() {

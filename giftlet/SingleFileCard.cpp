@@ -7,6 +7,7 @@
 #include "InlineStyle.h"
 #include "ModFileOps.h"
 #include "PageFileOutput.h"
+#include "PageReferences.h"
 #include "SaveTarget.h"
 
 #include <QHash>
@@ -90,6 +91,7 @@ public:
     }
 
     QByteArray Policy() const override { return kPolicy; }
+    WebPictures Web() const override { return WebPictures::LeftOut; }
 
 private:
     QString folder_;
@@ -97,21 +99,18 @@ private:
     QHash<QString, QByteArray> urls_;
 };
 
-// Every reference to a file becomes the file itself; one that names no file of the project is dropped, so
-// nothing is asked of the network or the disk.
+// Every picture of the card becomes the file itself; one that the card does not hold is dropped, so nothing
+// is asked of the network or the disk. The page has been read through ReadCardPage: nothing else it names
+// is a file.
 void EmbedReferences(Document& page, CardFiles& files) {
-    const std::vector<Element*> elements = page.allElements();
-    for (Element* element : elements) {
-        for (const char* attribute : {"src", "background"}) {
-            const std::optional<std::string> reference = element->attribute(attribute);
-            if (!reference || reference->empty() || reference->rfind("data:", 0) == 0)
-                continue;
-            const QByteArray url = files.Address(PictureNameOf(QString::fromStdString(*reference)));
-            if (url.isEmpty())
-                page.removeAttribute(*element, attribute);
-            else
-                page.setAttribute(*element, attribute, url.toStdString());
-        }
+    for (const pls::page::PageReference& reference : pls::page::pageReferences(page)) {
+        if (reference.reference.kind != pls::page::ReferenceKind::CardFile)
+            continue;
+        const QByteArray url = files.Address(QString::fromStdString(reference.reference.name));
+        if (url.isEmpty())
+            page.removeAttribute(*reference.element, reference.attribute);
+        else
+            page.setAttribute(*reference.element, reference.attribute, url.toStdString());
     }
 }
 
@@ -157,16 +156,17 @@ QByteArray LinkColours(const Element& body, int number) {
     return css;
 }
 
-struct CardPage {
+struct PageTable {
     QByteArray table;
     QByteArray css;
     std::string title;
+    LeftOut leftOut;
 };
 
-std::optional<CardPage> MakeCardPage(const AppState& state, int number, int pageCount, CardFiles& files,
-                                     NextPageLinks links) {
+std::optional<PageTable> MakePageTable(const AppState& state, int number, int pageCount, CardFiles& files,
+                                       NextPageLinks links) {
     const QString pageFile = state.ProjectFolder + '/' + PageFileName(number);
-    const RepairedPage repaired = FixPictureRefs(pageFile);
+    const CardPage repaired = ReadCardPageFile(pageFile, files.Web());
     if (repaired.html.isEmpty())
         return std::nullopt;
     const QByteArray linked = links == NextPageLinks::Added
@@ -179,7 +179,8 @@ std::optional<CardPage> MakeCardPage(const AppState& state, int number, int page
     EmbedReferences(*page, files);
     LinkPagesInside(*page, pageCount);
     const QByteArray id = CardPageId(number).toUtf8();
-    CardPage card;
+    PageTable card;
+    card.leftOut = repaired.leftOut;
     card.table = "<TABLE CLASS=\"page\" ID=\"" + id + "\"><TR><TD CLASS=\"page\" STYLE=\"" +
                  CellStyle(*body) + "\">" + QByteArray::fromStdString(body->innerHtml()) +
                  "</TD></TR></TABLE>\n";
@@ -208,13 +209,14 @@ QByteArray SingleFileCardHtml(const AppState& state) {
 
 CardParts SingleFileCardParts(const AppState& state, CardFiles& files, NextPageLinks links) {
     const int pageCount = CountPageFiles(state.ProjectFolder);
-    CardParts parts{QByteArray(kCardStyle) + FontFaces(), {}, {}};
+    CardParts parts{QByteArray(kCardStyle) + FontFaces(), {}, {}, {}};
     for (int number = 1; number <= pageCount; ++number) {
-        const std::optional<CardPage> page = MakeCardPage(state, number, pageCount, files, links);
+        const std::optional<PageTable> page = MakePageTable(state, number, pageCount, files, links);
         if (!page)
             continue;
         parts.pages << page->table;
         parts.css += page->css;
+        parts.leftOut.Add(page->leftOut);
         if (parts.title.isEmpty())
             parts.title = QString::fromStdString(page->title);
     }
@@ -246,24 +248,15 @@ CardOutcome WriteSingleFileCard(const AppState& state, const QString& target) {
     return {CardResult::Written, html.size()};
 }
 
-QStringList MissingPictures(const AppState& state) {
-    QStringList missing;
-    for (int number = 1; number <= CountPageFiles(state.ProjectFolder); ++number) {
-        for (const QString& name :
-             FixPictureRefs(state.ProjectFolder + '/' + PageFileName(number)).pictures) {
-            if (!FileExists(state.ProjectFolder + '/' + name) && !missing.contains(name))
-                missing << name;
-        }
-    }
-    return missing;
-}
-
 CardOutcome SaveSingleFileCard(const AppState& state, Dialogs& dialogs, QWidget* owner) {
-    const QStringList missing = MissingPictures(state);
+    const CardCheck check = CheckCardPages(state.ProjectFolder, WebPictures::LeftOut);
+    const QStringList& missing = check.missing;
     if (!missing.isEmpty() &&
         dialogs.MessageBox("These pictures are missing and will not show: " + missing.join(", ") +
                                ".\n\nSave the card anyway?",
                            MessageButtons::YesNo, MessageIcon::Warning) != MessageAnswer::Yes)
+        return {CardResult::Cancelled};
+    if (!AgreesToLeaveOut(dialogs, check.leftOut))
         return {CardResult::Cancelled};
     const QString target =
         ChooseSaveTarget(dialogs, owner, "Save as Single-File Card", "Web page(*.html)", "*.html", "html");

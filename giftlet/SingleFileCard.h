@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "CardReferences.h"
 #include "Dialogs.h"
 
 #include <QByteArray>
@@ -28,6 +29,8 @@ public:
     virtual QByteArray Address(const QString& name) = 0;
     // The card's Content-Security-Policy; "" for none.
     virtual QByteArray Policy() const = 0;
+    // Whether the card keeps web pictures as web addresses or leaves them out.
+    virtual WebPictures Web() const = 0;
 };
 
 // The line that closes the card, the single-file card's and the printed card's back.
@@ -41,6 +44,7 @@ struct CardParts {
     QByteArray css;
     QList<QByteArray> pages;
     QString title;
+    LeftOut leftOut; // what the pages name that the card leaves out
 };
 CardParts SingleFileCardParts(const AppState& state, CardFiles& files, NextPageLinks links);
 
@@ -58,10 +62,7 @@ struct CardOutcome {
 // Writes the card to `target` in one step: the file holds its old content or the whole card, never a part.
 CardOutcome WriteSingleFileCard(const AppState& state, const QString& target);
 
-// The pictures that the project's pages name and its folder does not hold, each once, in page order.
-QStringList MissingPictures(const AppState& state);
-
-// Asks first whether to go on when pictures are missing, then asks for a file ("File exists. Replace it?"
-// before an existing one is replaced), writes the card there and tells the user its size, or why nothing was
-// written.
+// Asks first whether to go on when pictures are missing or the pages name what the card cannot carry, then
+// asks for a file ("File exists. Replace it?" before an existing one is replaced), writes the card there and
+// tells the user its size, or why nothing was written.
 CardOutcome SaveSingleFileCard(const AppState& state, Dialogs& dialogs, QWidget* owner);

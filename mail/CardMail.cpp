@@ -1,5 +1,6 @@
 #include "CardMail.h"
 
+#include "CardReferences.h"
 #include "Document.h"
 #include "MimeText.h"
 #include "ModFileOps.h"
@@ -32,6 +33,8 @@ public:
 
     // Mail readers show related parts under addresses of their own; a policy could only block them.
     QByteArray Policy() const override { return {}; }
+    // The recipient's mail program asks before it loads them.
+    WebPictures Web() const override { return WebPictures::Kept; }
 
     const QList<MailUC::Picture>& Pictures() const { return pictures_; }
 
@@ -48,7 +51,7 @@ QString PagePath(const AppState& state, int number) {
 QString PrepareThisPage(const AppState& state, MailUC& muc) {
     if (!FileExists(state.CurrentPageFile))
         return "Error. Current page file not found.";
-    const RepairedPage page = FixPictureRefs(state.CurrentPageFile);
+    const CardPage page = ReadCardPageFile(state.CurrentPageFile, WebPictures::Kept);
     if (page.html.isEmpty())
         return "Error. Unable to read current page file.";
     QStringList paths;
@@ -88,6 +91,12 @@ QString PageFileText(const QString& pageFile) {
         pls::page::Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
     const std::string text = pls::page::PageText(*page);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+LeftOut CardMailLeftOut(const AppState& state, MailScope scope) {
+    if (scope == MailScope::WholeCard)
+        return CheckCardPages(state.ProjectFolder, WebPictures::Kept).leftOut;
+    return ReadCardPageFile(state.CurrentPageFile, WebPictures::Kept).leftOut;
 }
 
 QString PrepareCardMail(const AppState& state, MailScope scope, MailUC& muc) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "CardReferences.h"
 #include "MailUC.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ int CardPageCount(const AppState& state);
 // file card shows it, with cid: pictures, each file once), the pictures, and a text part with the text of
 // each page in order. Returns an error text, "" when the message is prepared.
 QString PrepareCardMail(const AppState& state, MailScope scope, MailUC& muc);
+
+// What the message of `scope` leaves out of the card's pages (see ReadCardPage).
+LeftOut CardMailLeftOut(const AppState& state, MailScope scope);
 
 // The text of the page file, as a reader sees it (see PageText); "" when it cannot be read.
 QString PageFileText(const QString& pageFile);

@@ -320,8 +320,10 @@ QString EmailFrame::ArrivalLine() const {
     MailUC measured;
     if (!PrepareCurrentPage(measured).isEmpty())
         return {};
+    const QString leftOut = LeftOutLine(CardMailLeftOut(state_, Scope()));
     return EmailArrivalLine(measured.BuildMessageText(MailUC::Rendering::Smtp).size(),
-                            measured.HtmlBody().size());
+                            measured.HtmlBody().size()) +
+           (leftOut.isEmpty() ? QString() : '\n' + leftOut);
 }
 
 QString EmailFrame::PrepareCurrentPage(MailUC& muc) const {

@@ -1,12 +1,14 @@
 #include "MailUC.h"
 
+#include "Document.h"
 #include "MimeText.h"
 #include "NumberedTexts.h"
-#include "PictureReference.h"
+#include "PageReferences.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QMimeDatabase>
@@ -74,6 +76,20 @@ bool ContainsNoCase(const QByteArray& text, const QByteArray& word) {
     return text.toUpper().contains(word.toUpper());
 }
 
+// The page with each reference to a picture file of `ids` made its part's address (RFC 2392); data: and web
+// pictures stay as they are.
+QByteArray CidPage(const QByteArray& html, const QHash<QString, QByteArray>& ids) {
+    const auto page =
+        pls::page::Document::parse(std::string_view(html.constData(), std::size_t(html.size())));
+    for (const pls::page::PageReference& reference : pls::page::pageReferences(*page)) {
+        const QString name = QString::fromStdString(reference.reference.name);
+        if (reference.reference.kind == pls::page::ReferenceKind::CardFile && ids.contains(name))
+            page->setAttribute(*reference.element, reference.attribute,
+                               "cid:" + ids.value(name).toStdString());
+    }
+    return QByteArray::fromStdString(page->source());
+}
+
 } // namespace
 
 MailUC::MailUC(QObject* parent) : QObject(parent) {
@@ -94,25 +110,17 @@ MailUC::~MailUC() {
 // ---- The message ----
 
 void MailUC::PrepareEmail(const QByteArray& html, const QString& picturePaths, const QString& text) {
-    QByteArray cidBody = CidReferences(html);
+    QHash<QString, QByteArray> ids;
     QList<Picture> pictures;
-    QStringList seen;
-    const QString paths = picturePaths.trimmed();
-    if (!paths.isEmpty()) {
-        for (const QString& each : paths.split('*')) {
-            const QString path = each.trimmed();
-            if (!QFileInfo(path).isFile() || seen.contains(path))
-                continue;
-            seen.append(path);
-            const QByteArray id = NewUniqueId();
-            // The page names the picture by its address, as its HTML writes it.
-            const QByteArray key =
-                "cid:" + AttributeText(PictureReferenceOf(QFileInfo(path).fileName())).toUtf8();
-            cidBody = ReplaceEveryNoCase(cidBody, key, "cid:" + id);
-            pictures.append({path, id});
-        }
+    for (const QString& each : picturePaths.split('*', Qt::SkipEmptyParts)) {
+        const QString path = each.trimmed();
+        const QString name = QFileInfo(path).fileName();
+        if (!QFileInfo(path).isFile() || ids.contains(name))
+            continue;
+        ids.insert(name, NewUniqueId());
+        pictures.append({path, ids.value(name)});
     }
-    PrepareMessage(cidBody, pictures, text);
+    PrepareMessage(ids.isEmpty() ? html : CidPage(html, ids), pictures, text);
 }
 
 void MailUC::PrepareMessage(const QByteArray& cidHtml, const QList<Picture>& pictures, const QString& text) {

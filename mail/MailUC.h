@@ -34,8 +34,9 @@ public:
     explicit MailUC(QObject* parent = nullptr);
     ~MailUC() override;
 
-    // The message of one page. `html` is the page with bare picture names, `picturePaths` the full paths of
-    // its pictures joined with "*"; paths that name no file are skipped, a path named twice goes once. `text`
+    // The message of one page. `html` is the page as ReadCardPage gives it, `picturePaths` the full paths of
+    // its pictures joined with "*"; paths that name no file are skipped, a path named twice goes once. The
+    // page's references to those files become their parts' cid: addresses; nothing else of it changes. `text`
     // is the plain-text part; without it the part holds the fixed lines for readers without HTML.
     void PrepareEmail(const QByteArray& html, const QString& picturePaths, const QString& text = {});
     // The message of HTML that already refers to its pictures by their identifiers.

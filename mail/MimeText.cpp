@@ -13,22 +13,6 @@ constexpr int kLineWindow = 70;
 constexpr int kLongestLine = 76;
 const QByteArray kBreak = "\r\n";
 
-// Replaces `key` (found without regard to ASCII case) by `replacement`: all occurrences, or only the first.
-QByteArray ReplaceNoCase(const QByteArray& text, const QByteArray& key, const QByteArray& replacement,
-                         bool all) {
-    const QByteArray upper = text.toUpper();
-    const QByteArray upperKey = key.toUpper();
-    QByteArray out;
-    qsizetype from = 0;
-    for (qsizetype at = upper.indexOf(upperKey); at >= 0; at = upper.indexOf(upperKey, from)) {
-        out += text.mid(from, at - from) + replacement;
-        from = at + key.size();
-        if (!all)
-            break;
-    }
-    return out + text.mid(from);
-}
-
 // How much of a full window a soft break may take without splitting an escape or a line break.
 qsizetype HardCut(const QByteArray& chunk) {
     qsizetype cut = chunk.size();
@@ -57,10 +41,6 @@ QByteArray CrLfLineBreaks(const QByteArray& text) {
         }
     }
     return out;
-}
-
-QByteArray ReplaceEveryNoCase(const QByteArray& text, const QByteArray& key, const QByteArray& replacement) {
-    return ReplaceNoCase(text, key, replacement, true);
 }
 
 QByteArray Base64Encode(const QByteArray& source, Base64Wrap wrap) {
@@ -107,12 +87,6 @@ QByteArray WrapBodyLines(const QByteArray& text) {
     return out;
 }
 
-QByteArray CidReferences(const QByteArray& html) {
-    QByteArray body = CrLfLineBreaks(html.trimmed());
-    body = ReplaceNoCase(body, "SRC=\"", "SRC=\"cid:", true);
-    return ReplaceNoCase(body, "BACKGROUND=\"", "BACKGROUND=\"cid:", false);
-}
-
 QByteArray EscapeBody(const QByteArray& text) {
     QByteArray out;
     out.reserve(text.size() + text.size() / 8);
@@ -124,10 +98,6 @@ QByteArray EscapeBody(const QByteArray& text) {
             out += c;
     }
     return out;
-}
-
-QByteArray EncodeHtmlBody(const QByteArray& html) {
-    return WrapBodyLines(EscapeBody(CidReferences(html)));
 }
 
 QByteArray PlainTextBody() {

@@ -19,14 +19,9 @@ QByteArray Base64Decode(const QByteArray& text);
 // page's own bytes; a break never splits a "=XX" escape or a CR LF pair.
 QByteArray WrapBodyLines(const QByteArray& text);
 
-// The page's HTML before its picture references are given their identifiers: outer blanks removed, line
-// breaks as CR LF, every SRC=" and the first BACKGROUND=" pointing at "cid:".
-QByteArray CidReferences(const QByteArray& html);
 // Quoted-printable escapes for "=" and every byte above 127, so the part is 7-bit clean and decodes to the
 // page's own bytes.
 QByteArray EscapeBody(const QByteArray& text);
-// The whole HTML body of a page without pictures: the references, the escapes and the line wrapping.
-QByteArray EncodeHtmlBody(const QByteArray& html);
 
 // The fixed text/plain part for mail readers without HTML, ending with an empty line.
 QByteArray PlainTextBody();
@@ -35,8 +30,6 @@ QByteArray EncodeTextBody(const QString& text);
 
 // Every line break (CR, LF or CR LF) as CR LF.
 QByteArray CrLfLineBreaks(const QByteArray& text);
-// Every `key` in `text`, found without regard to ASCII case, replaced.
-QByteArray ReplaceEveryNoCase(const QByteArray& text, const QByteArray& key, const QByteArray& replacement);
 
 // "Date: " and the time in the RFC 1123 form, always in English.
 QByteArray DateHeader(const QDateTime& when = QDateTime::currentDateTimeUtc());

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 
 namespace {
@@ -19,19 +20,27 @@ namespace {
 constexpr int kRenderTimeoutMs = 60000;
 
 // The pictures stay the project's files, named by their file addresses: the engine reads each at its own
-// resolution, and nothing is copied or encoded on the way.
+// resolution, and nothing is copied or encoded on the way. The sheets may load these files and no others.
 class ProjectFiles : public CardFiles {
 public:
     explicit ProjectFiles(const QString& folder) : folder_(folder) {}
 
     QByteArray Address(const QString& name) override {
         const QString path = folder_ + '/' + name;
-        return name.isEmpty() || !FileExists(path) ? QByteArray() : QUrl::fromLocalFile(path).toEncoded();
+        if (name.isEmpty() || !FileExists(path))
+            return {};
+        paths_ << path;
+        return QUrl::fromLocalFile(path).toEncoded();
     }
     QByteArray Policy() const override { return {}; }
+    // Paper loads nothing from outside.
+    WebPictures Web() const override { return WebPictures::LeftOut; }
+
+    const QStringList& Paths() const { return paths_; }
 
 private:
     QString folder_;
+    QStringList paths_;
 };
 
 } // namespace
@@ -39,7 +48,11 @@ private:
 PrintableCard MakePrintableCard(const AppState& state, const PrintChoice& choice) {
     ProjectFiles files(state.ProjectFolder);
     const CardParts parts = SingleFileCardParts(state, files, NextPageLinks::Left);
-    PrintableCard card{PlanSheets(choice.layout, int(parts.pages.size()), choice.backLine), {}, parts.title};
+    PrintableCard card{PlanSheets(choice.layout, int(parts.pages.size()), choice.backLine),
+                       {},
+                       parts.title,
+                       files.Paths(),
+                       parts.leftOut};
     if (card.plan.refusal.isEmpty())
         card.html = SheetDocumentHtml({parts.css, parts.pages}, card.plan, choice.paper);
     return card;
@@ -52,7 +65,9 @@ std::optional<QByteArray> RenderCardPdf(const PrintableCard& card, const QPageSi
     if (!folder.isValid() || !WriteTextFile(document, card.html))
         return std::nullopt;
     QObject owner;
-    QWebEnginePage page(MakePrintProfile(&owner));
+    QWebEngineProfile* profile = MakePrintProfile(&owner);
+    AllowSheetFiles(*profile, card.pictures + QStringList{document});
+    QWebEnginePage page(profile);
     SetUpSheetsPage(page);
     std::optional<QByteArray> pdf;
     QEventLoop loop;

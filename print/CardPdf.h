@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "CardReferences.h"
 #include "CardSheets.h"
 #include "Dialogs.h"
 
@@ -23,8 +24,10 @@ struct PrintChoice {
 // The card's sheets as a document, with the plan it follows; `plan.refusal` says why there is none.
 struct PrintableCard {
     SheetPlan plan;
-    QByteArray html; // the sheets, its pictures named by file addresses into the project folder
-    QString title;   // the first page's
+    QByteArray html;      // the sheets, its pictures named by file addresses into the project folder
+    QString title;        // the first page's
+    QStringList pictures; // the files the sheets show: the only files they may load
+    LeftOut leftOut;      // what the pages name that the sheets leave out
 };
 PrintableCard MakePrintableCard(const AppState& state, const PrintChoice& choice);
 

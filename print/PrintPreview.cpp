@@ -75,6 +75,9 @@ void PrintPreview::Build() {
     lblRefusal_->setObjectName("lblRefusal");
     lblRefusal_->setWordWrap(true);
     lblRefusal_->setAlignment(Qt::AlignCenter);
+    lblLeftOut_ = new QLabel(this);
+    lblLeftOut_->setObjectName("lblLeftOut");
+    lblLeftOut_->setWordWrap(true);
     cmdPrint_ = new QPushButton("&Print...", this);
     cmdPrint_->setObjectName("cmdPrint");
     cmdSavePdf_ = new QPushButton("Save as P&DF...", this);
@@ -104,6 +107,7 @@ void PrintPreview::Build() {
     column->addLayout(choices);
     column->addWidget(lblHint_);
     column->addWidget(lblRefusal_);
+    column->addWidget(lblLeftOut_);
     column->addWidget(sheets_, 1);
     column->addLayout(buttons);
 
@@ -131,6 +135,8 @@ void PrintPreview::ShowCard() {
     lblHint_->setVisible(card.plan.duplex == Duplex::ShortEdge);
     lblRefusal_->setText(card.plan.refusal);
     lblRefusal_->setVisible(refused);
+    lblLeftOut_->setText(LeftOutLine(card.leftOut));
+    lblLeftOut_->setVisible(!refused && !card.leftOut.IsEmpty());
     sheets_->setVisible(!refused);
     cmdPrint_->setEnabled(!refused);
     cmdSavePdf_->setEnabled(!refused);
@@ -143,6 +149,7 @@ void PrintPreview::ShowCard() {
         emit SheetsShown();
         return;
     }
+    AllowSheetFiles(*sheets_->page()->profile(), card.pictures + QStringList{document});
     sheets_->load(QUrl::fromLocalFile(document));
 }
 

@@ -37,6 +37,7 @@ public:
     QCheckBox* chkBackLine() const { return chkBackLine_; }
     QLabel* lblRefusal() const { return lblRefusal_; }
     QLabel* lblHint() const { return lblHint_; }
+    QLabel* lblLeftOut() const { return lblLeftOut_; }
     QPushButton* cmdPrint() const { return cmdPrint_; }
     QPushButton* cmdSavePdf() const { return cmdSavePdf_; }
     QWebEngineView* Sheets() const { return sheets_; }
@@ -60,6 +61,7 @@ private:
     QLabel* lblPaper_ = nullptr;
     QLabel* lblHint_ = nullptr; // how a sheet printed on both sides goes through the printer
     QLabel* lblRefusal_ = nullptr;
+    QLabel* lblLeftOut_ = nullptr; // what the pages name that the sheets leave out
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdSavePdf_ = nullptr;
     QWebEngineView* sheets_ = nullptr;

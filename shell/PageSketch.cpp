@@ -1,11 +1,11 @@
 #include "PageSketch.h"
 
+#include "CardReferences.h"
 #include "Document.h"
 #include "Element.h"
 #include "ModFileOps.h"
 #include "PageBody.h"
 #include "PageText.h"
-#include "PictureReference.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -30,8 +30,8 @@ QColor ColorOr(const QString& text, const QColor& fallback) {
 }
 
 QImage PictureBeside(const QString& pageFile, const QString& reference) {
-    return reference.isEmpty() ? QImage()
-                               : QImage(QFileInfo(pageFile).path() + '/' + PictureNameOf(reference));
+    const QString path = CardPicturePath(QFileInfo(pageFile).path(), reference);
+    return path.isEmpty() ? QImage() : QImage(path);
 }
 
 const pls::page::Element* FirstPicture(const pls::page::Document& page) {

@@ -283,9 +283,15 @@ void ProjectWorkspace::OpenHtmlFile(QWidget* owner) {
     }
     ShowPage(pages.count + 1);
     unsaved_.ProjectChanged();
+    QStringList notices;
     if (!page.missing.isEmpty())
-        dialogs_.MessageBox(kMissingPicturesText + page.missing.join('\n'), MessageButtons::Ok,
-                            MessageIcon::Information);
+        notices << kMissingPicturesText + page.missing.join('\n');
+    if (!page.leftOut.isEmpty())
+        notices << tr("These references of the page lead outside its folder or to files that are not "
+                      "pictures, so they were left out:\n") +
+                       page.leftOut.join('\n');
+    if (!notices.isEmpty())
+        dialogs_.MessageBox(notices.join("\n\n"), MessageButtons::Ok, MessageIcon::Information);
 }
 
 // Pages are written as the program writes every page, so a starter card is the same page once saved again.

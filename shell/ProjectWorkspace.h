@@ -9,6 +9,7 @@
 #include "UnsavedWork.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -19,6 +20,8 @@
 // of the page it follows); a deleted page is kept aside, history and all, until the project is closed, so
 // that Undo can bring it back.
 class ProjectWorkspace {
+    Q_DECLARE_TR_FUNCTIONS(ProjectWorkspace)
+
 public:
     static constexpr int kMaxPages = 30;
 

@@ -1,10 +1,10 @@
 #include "PictureSizePanel.h"
 
 #include "AppState.h"
+#include "CardReferences.h"
 #include "Dialogs.h"
 #include "Element.h"
 #include "PictureFit.h"
-#include "PictureReference.h"
 #include "ToolHost.h"
 #include "WBUC.h"
 
@@ -66,9 +66,9 @@ PictureSizePanel::PictureSizePanel(QWidget* parent, ToolContext context)
 
 void PictureSizePanel::EditPictureSize(pls::page::Element& picture) {
     picture_.reset(&picture);
-    const QString file = context_.state.ProjectFolder + "/" +
-                         PictureNameOf(QString::fromStdString(picture.attributeOrEmpty("src")));
-    original_ = ShownSize(file).value_or(QSize());
+    const QString file = CardPicturePath(context_.state.ProjectFolder,
+                                         QString::fromStdString(picture.attributeOrEmpty("src")));
+    original_ = file.isEmpty() ? QSize() : ShownSize(file).value_or(QSize());
     const QSize given(SizeAttribute(picture, "width"), SizeAttribute(picture, "height"));
     const QSize shown = given.width() > 0 && given.height() > 0 ? given : original_;
     tSize_[0]->setText(QString::number(shown.width()));

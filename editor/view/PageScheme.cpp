@@ -1,6 +1,10 @@
 #include "PageScheme.h"
 
+#include "CardReferences.h"
+
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QWebEngineUrlRequestJob>
@@ -45,8 +49,11 @@ void PageScheme::requestStarted(QWebEngineUrlRequestJob* job) {
         job->reply("text/html;charset=utf-8", buffer);
         return;
     }
-    pool_.start([this, path, job = QPointer(job)] {
-        std::optional<ViewCopies::Served> served = copies_.Serve(path);
+    const QString folder = QFileInfo(pagePath_).path();
+    pool_.start([this, folder, path, job = QPointer(job)] {
+        // A page may name any path; the view shows only the files of the page's own folder.
+        std::optional<ViewCopies::Served> served =
+            IsCardFile(folder, QDir(folder).relativeFilePath(path)) ? copies_.Serve(path) : std::nullopt;
         QMetaObject::invokeMethod(this, [job, served = std::move(served)] {
             // Gone when the page went away before its picture came.
             if (!job)

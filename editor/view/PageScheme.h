@@ -8,8 +8,9 @@
 #include <QWebEngineUrlSchemeHandler>
 
 // The view's own URL scheme "plspage:". The page is served from the program's document, as UTF-8 of any size,
-// under the path of its file, so relative picture names resolve against the page's folder; every other path
-// is served from the local file system, read off the window's thread.
+// under the path of its file, so relative picture names resolve against the page's folder. Every other path
+// is served only when it is a regular file inside the page's folder (no link leading out, no device or pipe),
+// read off the window's thread; anything else shows as a broken picture.
 class PageScheme : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 

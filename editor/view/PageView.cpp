@@ -63,7 +63,7 @@ public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         const QString scheme = info.requestUrl().scheme();
-        if (scheme != PageScheme::kName && scheme != "file" && scheme != "data" && scheme != "qrc")
+        if (scheme != PageScheme::kName && scheme != "data" && scheme != "qrc")
             info.block(true);
     }
 };

@@ -12,6 +12,8 @@ namespace {
 
 // The longest side a photo shows with in the view: more than any screen shows of it, a page included.
 constexpr int kViewLongSide = 1600;
+// Larger than any photo a camera makes; a larger file is shown as a broken picture, never read.
+constexpr qint64 kLargestPicture = 64LL * 1024 * 1024;
 
 bool IsLargeJpeg(const QByteArray& content) {
     QBuffer buffer;
@@ -42,7 +44,7 @@ std::optional<QByteArray> MakeCopy(const QByteArray& content) {
 
 std::optional<ViewCopies::Served> ViewCopies::Serve(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.size() > kLargestPicture || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray content = file.readAll();
     if (IsLargeJpeg(content)) {

@@ -20,7 +20,7 @@ public:
         QByteArray type;
     };
 
-    // Nothing when the file cannot be read.
+    // Nothing when the file cannot be read or is larger than any picture (64 MB).
     std::optional<Served> Serve(const QString& path);
 
 private:

@@ -4,6 +4,7 @@
 #include "ModFileOps.h"
 #include "RecordingSurface.h"
 #include "ScriptedDialogs.h"
+#include "TestPictures.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,49 +37,42 @@ TEST_P(FixPictureRefsTest, RepairsReferencesAndListsPictures) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, FixPictureRefsTest,
     testing::Values(
-        RepairCase{"QuotedValueBeforeClose",
-                   R"(<P><IMG SRC="file:///home/u/card/rose.gif"></P>)",
-                   R"(<P><IMG SRC="rose.gif"></P>)",
-                   {"rose.gif"}},
+        RepairCase{
+            "BareNameStaysAndIsListed", R"(<IMG SRC="rose.gif">)", R"(<IMG SRC="rose.gif">)", {"rose.gif"}},
         RepairCase{"UnquotedValueBeforeWidth",
-                   "<img src=file:///home/u/card/rose.gif width=30>",
+                   "<img src=rose.gif width=30>",
                    R"(<img src="rose.gif" width=30>)",
                    {"rose.gif"}},
         RepairCase{"BodyBackground",
-                   R"(<BODY BGCOLOR="#FFFFFF" BACKGROUND="/home/u/card/paper.jpg" TEXT="#000000">)",
+                   R"(<BODY BGCOLOR="#FFFFFF" BACKGROUND="paper.jpg" TEXT="#000000">)",
                    R"(<BODY BGCOLOR="#FFFFFF" BACKGROUND="paper.jpg" TEXT="#000000">)",
                    {"paper.jpg"}},
+        RepairCase{"TableCellBackground",
+                   R"(<TABLE><TR><TD BACKGROUND="cell.gif">x</TD></TR></TABLE>)",
+                   R"(<TABLE><TR><TD BACKGROUND="cell.gif">x</TD></TR></TABLE>)",
+                   {"cell.gif"}},
         RepairCase{"ImgWithoutSrc", "<IMG WIDTH=30 HEIGHT=20>", "<IMG WIDTH=30 HEIGHT=20>", {}},
-        RepairCase{"TagOnlyStartingWithImg", "<imgbox src=/a/b/c.gif>", "<imgbox src=/a/b/c.gif>", {}},
-        RepairCase{
-            "TwoPictures",
-            R"(<BODY BACKGROUND="/x/card/sky.jpg"><IMG SRC="/x/card/a.gif"> and <IMG SRC="/x/card/a.gif">)",
-            R"(<BODY BACKGROUND="sky.jpg"><IMG SRC="a.gif"> and <IMG SRC="a.gif">)",
-            {"sky.jpg", "a.gif", "a.gif"}},
+        RepairCase{"TagOnlyStartingWithImg", "<imgbox src=c.gif>", "<imgbox src=c.gif>", {}},
+        RepairCase{"TwoPictures",
+                   R"(<BODY BACKGROUND="sky.jpg"><IMG SRC="a.gif"> and <IMG SRC="a.gif">)",
+                   R"(<BODY BACKGROUND="sky.jpg"><IMG SRC="a.gif"> and <IMG SRC="a.gif">)",
+                   {"sky.jpg", "a.gif", "a.gif"}},
         RepairCase{"NoPictures",
                    "<HTML><BODY><P>Hello</P></BODY></HTML>",
                    "<HTML><BODY><P>Hello</P></BODY></HTML>",
                    {}},
-        RepairCase{
-            "BareNameStaysAndIsListed", R"(<IMG SRC="rose.gif">)", R"(<IMG SRC="rose.gif">)", {"rose.gif"}},
         RepairCase{"LowsrcIsNoPicture",
-                   R"(<IMG LOWSRC="/a/low.gif" SRC="/a/high.gif">)",
-                   R"(<IMG LOWSRC="/a/low.gif" SRC="high.gif">)",
+                   R"(<IMG LOWSRC="low.gif" SRC="high.gif">)",
+                   R"(<IMG LOWSRC="low.gif" SRC="high.gif">)",
                    {"high.gif"}},
         RepairCase{"BlankInsideQuotedValue",
-                   R"(<IMG SRC="/p/Rose Garden.jpg" ALT=x>)",
+                   R"(<IMG SRC="Rose Garden.jpg" ALT=x>)",
                    R"(<IMG SRC="Rose Garden.jpg" ALT=x>)",
                    {"Rose Garden.jpg"}},
-        RepairCase{"UnfinishedTagNamesNothing", R"(<IMG SRC="/a/b.gif")", R"(<IMG SRC="/a/b.gif")", {}},
-        RepairCase{"BackslashIsNoSeparator",
-                   R"(<IMG SRC="C:\card\rose.gif">)",
-                   R"(<IMG SRC="C:\card\rose.gif">)",
-                   {R"(C:\card\rose.gif)"}},
-        RepairCase{"ShortTag", "<IMG>", "<IMG>", {}}, RepairCase{"EmptyPage", "", "", {}},
-        RepairCase{"EmptyValueIsNotListed", R"(<IMG SRC="/a/" ALT=x>)", R"(<IMG SRC="" ALT=x>)", {}},
-        RepairCase{"TextAroundTags", "a < b <IMG SRC=/p/r.gif>", R"(a < b <IMG SRC="r.gif">)", {"r.gif"}},
+        RepairCase{"EmptyValueIsNotListed", R"(<IMG SRC="" ALT=x>)", R"(<IMG SRC="" ALT=x>)", {}},
+        RepairCase{"TextAroundTags", "a < b <IMG SRC=r.gif>", R"(a < b <IMG SRC="r.gif">)", {"r.gif"}},
         RepairCase{"CharacterReferenceDecoded",
-                   R"(<IMG SRC="/p/Mom_&amp;_Dad.png">)",
+                   R"(<IMG SRC="Mom_&amp;_Dad.png">)",
                    R"(<IMG SRC="Mom_&amp;_Dad.png">)",
                    {"Mom_&_Dad.png"}},
         RepairCase{"NumericReferenceDecoded",
@@ -90,13 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(<IMG SRC="Photo %233.jpg">)",
                    {"Photo #3.jpg"}},
         RepairCase{"NameThatNeedsEscapingInAnAddress",
-                   R"(<IMG SRC="/old/100%25 sure?.jpg">)",
+                   R"(<IMG SRC="100%25 sure%3f.jpg">)",
                    R"(<IMG SRC="100%25 sure%3F.jpg">)",
                    {"100% sure?.jpg"}},
+        // Only a file of the card is a card file; everything else is saved exactly as the page holds it.
+        RepairCase{"FileAddressIsNoCardFile",
+                   R"(<P><IMG SRC="file:///home/u/card/rose.gif"></P>)",
+                   R"(<P><IMG SRC="file:///home/u/card/rose.gif"></P>)",
+                   {}},
+        RepairCase{"PathIsNoCardFile",
+                   R"(<IMG SRC="/home/u/card/rose.gif">)",
+                   R"(<IMG SRC="/home/u/card/rose.gif">)",
+                   {}},
+        RepairCase{"BackslashIsNoCardFile",
+                   R"(<IMG SRC="C:\card\rose.gif">)",
+                   R"(<IMG SRC="C:\card\rose.gif">)",
+                   {}},
+        RepairCase{"EncodedSlashIsNoCardFile",
+                   R"(<IMG SRC="..%2F..%2Fsecret.txt">)",
+                   R"(<IMG SRC="..%2F..%2Fsecret.txt">)",
+                   {}},
+        RepairCase{"WebAddressStaysWhole",
+                   R"(<IMG SRC="https://example.org/pics/sun.gif">)",
+                   R"(<IMG SRC="https://example.org/pics/sun.gif">)",
+                   {}},
         RepairCase{"DataAddressStaysWhole",
                    R"(<IMG SRC="data:image/gif;base64,R0lGOD/lhAQ==">)",
                    R"(<IMG SRC="data:image/gif;base64,R0lGOD/lhAQ==">)",
                    {}},
+        RepairCase{"ShortTag", "<IMG>", "<IMG>", {}}, RepairCase{"EmptyPage", "", "", {}},
         RepairCase{"MarkupInsideAnAttributeIsText",
                    R"(<P TITLE="<IMG SRC=x.gif>">Hi</P>)",
                    R"(<P TITLE="<IMG SRC=x.gif>">Hi</P>)",
@@ -153,11 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(<HTML><HEAD><META CHARSET="utf-8"></HEAD><BODY>Grüße</BODY></HTML>)"}),
     [](const testing::TestParamInfo<CharsetCase>& info) { return info.param.name; });
 
+const QByteArray kGif = GifBytes(FilledPicture(2, 2, Qt::red), {QColor(Qt::red).rgb()});
+const QByteArray kJpeg = JpegBytes(FilledPicture(2, 2, Qt::blue));
+
 class PageFileOutputTest : public testing::Test {
 protected:
     PageFileOutputTest() : state_(dir_.path()), output_(state_, surface_, dialogs_) {
         EnsureFolder(state_.ProjectFolder);
-        surface_.page = R"(<HTML><BODY><IMG SRC="file:///p/card/rose.gif"></BODY></HTML>)";
+        surface_.page = R"(<HTML><BODY><IMG SRC="rose%2Egif"></BODY></HTML>)";
+        WriteTextFile(ProjectFile("rose.gif"), kGif);
     }
 
     QString ProjectFile(const QString& name) const { return state_.ProjectFolder + '/' + name; }
@@ -183,7 +203,7 @@ TEST_F(PageFileOutputTest, FileFormReadsThePageFile) {
 
 TEST_F(PageFileOutputTest, SavePageWritesThePageFile) {
     EXPECT_EQ(output_.SavePage(1, FixReferences::No), SavePageResult::Written);
-    EXPECT_EQ(Read(ProjectFile("wgcard.html")), Utf8Page(R"(<IMG SRC="file:///p/card/rose.gif">)"));
+    EXPECT_EQ(Read(ProjectFile("wgcard.html")), Utf8Page(R"(<IMG SRC="rose%2Egif">)"));
 
     EXPECT_EQ(output_.SavePage(3, FixReferences::Yes), SavePageResult::Written);
     EXPECT_EQ(Read(ProjectFile("Page3.html")), Utf8Page(R"(<IMG SRC="rose.gif">)"));
@@ -212,7 +232,7 @@ TEST_F(PageFileOutputTest, SavePageNeverWritesEmptyPageOrPageZero) {
     EXPECT_EQ(output_.SavePage(0, FixReferences::No), SavePageResult::NothingToWrite);
     surface_.page.clear();
     EXPECT_EQ(output_.SavePage(1, FixReferences::Yes), SavePageResult::NothingToWrite);
-    EXPECT_EQ(ListFiles(state_.ProjectFolder, {}), QStringList{"wgcard.html"});
+    EXPECT_EQ(ListFiles(state_.ProjectFolder, {}), (QStringList{"rose.gif", "wgcard.html"}));
     EXPECT_EQ(Read(ProjectFile("wgcard.html")), "page 1");
 }
 
@@ -258,10 +278,8 @@ TEST_F(PageFileOutputTest, ExportOverAnExistingFileAsksFirst) {
 }
 
 TEST_F(PageFileOutputTest, ExportWithPicturesMakesAFolderWithPageAndPictures) {
-    surface_.page =
-        R"(<BODY BACKGROUND="/p/card/sky.jpg"><IMG SRC="/p/card/rose.gif"><IMG SRC="/p/card/gone.gif">)";
-    WriteTextFile(ProjectFile("rose.gif"), "rose");
-    WriteTextFile(ProjectFile("sky.jpg"), "sky");
+    surface_.page = R"(<BODY BACKGROUND="sky.jpg"><IMG SRC="rose.gif"><IMG SRC="gone.gif">)";
+    WriteTextFile(ProjectFile("sky.jpg"), kJpeg);
     EnsureFolder(dir_.filePath("out"));
     dialogs_.Answer(dir_.filePath("out/card.page.html"));
 
@@ -273,11 +291,10 @@ TEST_F(PageFileOutputTest, ExportWithPicturesMakesAFolderWithPageAndPictures) {
         << "a picture missing from the project is skipped";
     EXPECT_EQ(Read(folder + "/card.page.html"),
               Utf8Page(R"(<IMG SRC="rose.gif"><IMG SRC="gone.gif">)", R"( BACKGROUND="sky.jpg")"));
-    EXPECT_EQ(Read(folder + "/rose.gif"), "rose");
+    EXPECT_EQ(Read(folder + "/rose.gif"), kGif);
 }
 
 TEST_F(PageFileOutputTest, ExportWithPicturesTakesTheNextFreeFolderNumber) {
-    WriteTextFile(ProjectFile("rose.gif"), "rose");
     EnsureFolder(dir_.filePath("page Files1"));
     WriteTextFile(dir_.filePath("page.html"), "old");
     dialogs_.Answer(dir_.filePath("page.html"));

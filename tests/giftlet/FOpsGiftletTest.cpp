@@ -4,6 +4,7 @@
 #include "GiftletNames.h"
 #include "GiftletWindowFixture.h"
 #include "NumberedTexts.h"
+#include "TestPictures.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -40,8 +41,7 @@ TEST_F(FOpsGiftlet, ShowsTheGiftletFolderAndTheLastName) {
 
 TEST_F(FOpsGiftlet, TellsBeforeBuildingHowLargeTheGiftletWillBeAndWhyExeFilesMayNotArrive) {
     // A photo the page shows, which barely shrinks in the archive, and one no page shows, which is dropped.
-    QByteArray photo(300 * 1024, '\0');
-    QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(photo.data()), photo.size() / 4);
+    const QByteArray photo = NoiseStartingAs("JPEG", 300 * 1024, 5);
     WriteTextFile(Project("photo.jpg"), photo);
     WriteTextFile(Project("unused.jpg"), QByteArray(200 * 1024, 'u'));
     WriteTextFile(Project("wgcard.html"), R"(<BODY>One<IMG SRC="photo.jpg"></BODY>)");
@@ -368,9 +368,7 @@ TEST_P(GiftletEstimate, IsWithinFivePercentOfTheBuiltGiftlet) {
 }
 
 QByteArray Photo(int seed, int bytes) {
-    QByteArray photo(bytes, '\0');
-    QRandomGenerator(quint32(seed)).fillRange(reinterpret_cast<quint32*>(photo.data()), photo.size() / 4);
-    return photo;
+    return NoiseStartingAs("JPEG", bytes, quint32(seed));
 }
 
 INSTANTIATE_TEST_SUITE_P(

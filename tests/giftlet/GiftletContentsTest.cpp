@@ -4,6 +4,7 @@
 #include "FolderSnapshot.h"
 #include "ModFileOps.h"
 #include "PageFileOutput.h"
+#include "TestPictures.h"
 #include "ZipCardFolder.h"
 
 #include <QTemporaryDir>
@@ -72,6 +73,9 @@ struct GatherCase {
 };
 
 const QByteArray kSound = "RIFF....WAVE";
+const QByteArray kJpeg = JpegBytes(FilledPicture(2, 2, Qt::red));
+const QByteArray kGif = GifBytes(FilledPicture(2, 2, Qt::green), {QColor(Qt::green).rgb()});
+const QByteArray kPng = PictureBytes(FilledPicture(2, 2, Qt::blue), "PNG");
 
 class GatherGiftletContentsTest : public testing::TestWithParam<GatherCase> {};
 
@@ -119,7 +123,7 @@ TEST_P(GatherGiftletContentsTest, PacksPagesAndUsedPicturesAndLeavesTheProjectAs
 const std::string kUtf8Head =
     R"(<HTML><HEAD><META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=utf-8"></HEAD>)";
 
-const QByteArray kRosePage = R"(<BODY><IMG SRC="file:///old/place/rose.jpg"></BODY>)";
+const QByteArray kRosePage = R"(<BODY><IMG SRC="rose.jpg"></BODY>)";
 
 INSTANTIATE_TEST_SUITE_P(
     Giftlet, GatherGiftletContentsTest,
@@ -129,26 +133,25 @@ INSTANTIATE_TEST_SUITE_P(
                                {},
                                {{"wgcard.html", 2}, {"Page2.html", 3}, {"Page3.html", 0}}},
                     GatherCase{"UnusedPictureLeftOutSoundKept",
-                               {{"wgcard.html",
-                                 R"(<BODY BACKGROUND="file:///x/sky.gif"><IMG SRC="rose.jpg"></BODY>)"},
-                                {"rose.jpg", "jpg"},
-                                {"sky.gif", "gif"},
-                                {"unused.png", "png"},
+                               {{"wgcard.html", R"(<BODY BACKGROUND="sky.gif"><IMG SRC="rose.jpg"></BODY>)"},
+                                {"rose.jpg", kJpeg},
+                                {"sky.gif", kGif},
+                                {"unused.png", kPng},
                                 {"tune.wav", kSound}},
                                {"wgcard.html", "rose.jpg", "sky.gif", "tune.wav"},
                                {"unused.png"},
                                {{"wgcard.html", 0}}},
                     GatherCase{"PictureReferencedInOtherCaseKept",
-                               {{"wgcard.html", kRosePage}, {"Rose.JPG", "jpg"}},
+                               {{"wgcard.html", kRosePage}, {"Rose.JPG", kJpeg}},
                                {"wgcard.html", "Rose.JPG"},
                                {},
                                {}},
                     GatherCase{"JpegIsAPictureHtmIsNot",
-                               {{"wgcard.html", kPage}, {"Photo.jpeg", "jpeg"}, {"Photo.htm", "<p>kept</p>"}},
+                               {{"wgcard.html", kPage}, {"Photo.jpeg", kJpeg}, {"Photo.htm", "<p>kept</p>"}},
                                {"wgcard.html", "Photo.htm"},
                                {"Photo.jpeg"},
                                {}},
-                    GatherCase{"NoPageLeavesPicturesOut", {{"lonely.gif", "gif"}}, {}, {"lonely.gif"}, {}},
+                    GatherCase{"NoPageLeavesPicturesOut", {{"lonely.gif", kGif}}, {}, {"lonely.gif"}, {}},
                     GatherCase{"LeftOverArchiveNotPacked",
                                {{"wgcard.html", kPage}, {"card.zip", "PK"}},
                                {"wgcard.html"},
@@ -156,16 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
                                {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GatherGiftletContents, PageReferencesBecomeBareNamesAndOtherFilesStayAsTheyWere) {
+TEST(GatherGiftletContents, PageReferencesStayBareNamesAndOtherFilesStayAsTheyWere) {
     PackFolders folders;
-    WriteTextFile(folders.state.ProjectFolder + "/wgcard.html", kRosePage);
-    WriteTextFile(folders.state.ProjectFolder + "/rose.jpg", "jpg");
+    WriteTextFile(folders.state.ProjectFolder + "/wgcard.html", R"(<BODY><IMG SRC="ros%65.jpg"></BODY>)");
+    WriteTextFile(folders.state.ProjectFolder + "/rose.jpg", kJpeg);
     WriteTextFile(folders.state.ProjectFolder + "/Photo.htm", "<p>kept</p>");
     ASSERT_TRUE(GatherGiftletContents(folders.state, folders.pack));
     EXPECT_EQ(folders.Packed("wgcard.html").toStdString(),
               kUtf8Head + R"(<BODY><IMG SRC="rose.jpg"></BODY></HTML>)");
     EXPECT_EQ(folders.Packed("Photo.htm"), "<p>kept</p>");
-    EXPECT_EQ(folders.Packed("rose.jpg"), "jpg");
+    EXPECT_EQ(folders.Packed("rose.jpg"), kJpeg);
 }
 
 TEST(GatherGiftletContents, AGreetingIsPackedAsTypedAndSaysItIsUtf8) {
@@ -182,8 +185,8 @@ TEST(GatherGiftletContents, PicturesNamedWithMarkupAndAddressCharactersArePacked
     PackFolders folders;
     WriteTextFile(folders.state.ProjectFolder + "/wgcard.html",
                   R"(<BODY><IMG SRC="Mom_&amp;_Dad.png"><IMG SRC="Photo%20%233.jpg"></BODY>)");
-    WriteTextFile(folders.state.ProjectFolder + "/Mom_&_Dad.png", "png");
-    WriteTextFile(folders.state.ProjectFolder + "/Photo #3.jpg", "jpg");
+    WriteTextFile(folders.state.ProjectFolder + "/Mom_&_Dad.png", kPng);
+    WriteTextFile(folders.state.ProjectFolder + "/Photo #3.jpg", kJpeg);
     ASSERT_TRUE(GatherGiftletContents(folders.state, folders.pack));
     EXPECT_EQ(ListFiles(folders.pack, ""), (QStringList{"Mom_&_Dad.png", "Photo #3.jpg", "wgcard.html"}));
     EXPECT_EQ(FixPictureRefs(folders.pack + "/wgcard.html").pictures,

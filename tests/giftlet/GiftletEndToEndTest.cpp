@@ -6,6 +6,7 @@
 #include "GiftletBuilder.h"
 #include "GiftletResources.h"
 #include "GiftletWindowFixture.h"
+#include "TestPictures.h"
 #include "WineHarness.h"
 
 #include <QDir>
@@ -25,9 +26,8 @@ struct WineTarget {
 class GiftletEndToEnd : public GiftletWindowFixture {
 protected:
     GiftletEndToEnd() {
-        WriteTextFile(
-            Project("wgcard.html"),
-            R"(<HTML><BODY>Happy birthday!<IMG SRC="file:///home/me/Pictures/rose.png"></BODY></HTML>)");
+        WriteTextFile(Project("wgcard.html"),
+                      R"(<HTML><BODY>Happy birthday!<IMG SRC="rose.png"></BODY></HTML>)");
         WriteTextFile(Project("Page2.html"), "<HTML><BODY>Page two</BODY></HTML>");
         QImage picture(24, 24, QImage::Format_RGB32);
         picture.fill(Qt::red);
@@ -122,7 +122,7 @@ TEST_P(GiftletUnderWine, OpensTheCardFromTheTemporaryFolder) {
 
 // Linux lets a user keep names that Windows refuses, and names in any script; the page finds every picture.
 TEST_P(GiftletUnderWine, AwkwardAndNonAsciiPictureNamesAllArrive) {
-    WriteTextFile(Project("wgcard.html"), "<HTML><BODY><IMG SRC=\"file:///home/me/Rose Garden?.JPG\">"
+    WriteTextFile(Project("wgcard.html"), "<HTML><BODY><IMG SRC=\"Rose Garden%3F.JPG\">"
                                           "<IMG SRC=\"r\u00f6se.jpg\"><IMG SRC=\"rose.png\"></BODY></HTML>");
     QFile::copy(Project("rose.png"), Project("Rose Garden?.JPG"));
     QFile::copy(Project("rose.png"), Project("r\u00f6se.jpg"));

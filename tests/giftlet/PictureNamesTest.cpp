@@ -12,7 +12,6 @@
 #include "SingleFileCard.h"
 #include "TestPictures.h"
 
-#include <QBuffer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,11 +27,9 @@ QByteArray PictureBytes(const QString& file) {
     const QImage picture = FilledPicture(30, 20, Qt::magenta);
     if (file.endsWith(".jpeg", Qt::CaseInsensitive) || file.endsWith(".jpg", Qt::CaseInsensitive))
         return JpegBytes(picture);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, file.right(3).toUpper() == "GIF" ? "GIF" : "PNG");
-    return bytes;
+    if (file.right(3).toUpper() == "GIF")
+        return GifBytes(picture, {QColor(Qt::magenta).rgb()});
+    return ::PictureBytes(picture, "PNG");
 }
 
 class PictureNamesTest : public testing::TestWithParam<NameCase> {
@@ -99,7 +96,7 @@ TEST_P(PictureNamesTest, TheEmailCarriesThePictureItsHtmlRefersTo) {
 }
 
 TEST_P(PictureNamesTest, TheSingleFileCardEmbedsThePicture) {
-    EXPECT_TRUE(MissingPictures(state_).isEmpty());
+    EXPECT_TRUE(CheckCardPages(state_.ProjectFolder, WebPictures::LeftOut).missing.isEmpty());
     const QByteArray card = SingleFileCardHtml(state_);
     const QByteArray embedded = "data:image/";
     ASSERT_TRUE(card.contains(embedded));

@@ -4,6 +4,7 @@
 
 #include "GiftletContents.h"
 #include "ModFileOps.h"
+#include "TestPictures.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -108,18 +109,20 @@ TEST(GatherGiftletContents, PacksFilesUnderWindowsSafeNamesThatThePagesName) {
     const QString folder = state.ProjectFolder + "/";
     WriteTextFile(folder + "wgcard.html", "<BODY><IMG SRC=\"Rose Garden%3F.JPG\"><IMG SRC=\"a&lt;b.gif\">"
                                           "<IMG SRC=\"r\u00f6se.jpg\"><IMG SRC=\"rose.jpg\"></BODY>");
-    WriteTextFile(folder + "Rose Garden?.JPG", "rose garden");
-    WriteTextFile(folder + "a<b.gif", "angle");
-    WriteTextFile(folder + "r\u00f6se.jpg", "umlaut");
-    WriteTextFile(folder + "rose.jpg", "rose");
+    const QByteArray garden = JpegBytes(FilledPicture(2, 2, Qt::green));
+    const QByteArray angle = PictureBytes(FilledPicture(2, 2, Qt::red), "PNG");
+    WriteTextFile(folder + "Rose Garden?.JPG", garden);
+    WriteTextFile(folder + "a<b.gif", angle);
+    WriteTextFile(folder + "r\u00f6se.jpg", JpegBytes(FilledPicture(2, 2, Qt::blue)));
+    WriteTextFile(folder + "rose.jpg", JpegBytes(FilledPicture(2, 2, Qt::white)));
 
     ASSERT_TRUE(GatherGiftletContents(state, pack));
 
     EXPECT_EQ(ListFiles(pack, ""),
               (QStringList{"Rose Garden_.JPG", "a_b.gif", "rose.jpg", "r\u00f6se.jpg", "wgcard.html"}));
-    EXPECT_EQ(ReadWholeFile(pack + "/Rose Garden_.JPG").text, "rose garden");
-    EXPECT_EQ(ReadWholeFile(pack + "/a_b.gif").text, "angle");
-    EXPECT_EQ(ReadWholeFile(folder + "a<b.gif").text, "angle");
+    EXPECT_EQ(ReadWholeFile(pack + "/Rose Garden_.JPG").text, garden);
+    EXPECT_EQ(ReadWholeFile(pack + "/a_b.gif").text, angle);
+    EXPECT_EQ(ReadWholeFile(folder + "a<b.gif").text, angle);
     EXPECT_TRUE(ReadWholeFile(pack + "/wgcard.html")
                     .text.contains("<BODY><IMG SRC=\"Rose Garden_.JPG\"><IMG SRC=\"a_b.gif\"><IMG "
                                    "SRC=\"r\u00f6se.jpg\"><IMG SRC=\"rose.jpg\"></BODY>"));
@@ -136,12 +139,13 @@ TEST(GatherGiftletContents, ShortensLongNamesAndThePagesFollow) {
     const QString shortName = QString(38, QChar(0x8d3a)) + ".jpg";
     WriteTextFile(state.ProjectFolder + "/wgcard.html",
                   ("<BODY><IMG SRC=\"" + longName + "\"></BODY>").toUtf8());
-    WriteTextFile(state.ProjectFolder + "/" + longName, "picture");
+    const QByteArray picture = JpegBytes(FilledPicture(2, 2, Qt::red));
+    WriteTextFile(state.ProjectFolder + "/" + longName, picture);
 
     ASSERT_TRUE(GatherGiftletContents(state, pack));
 
     EXPECT_EQ(ListFiles(pack, ""), (QStringList{"wgcard.html", shortName}));
-    EXPECT_EQ(ReadWholeFile(pack + "/" + shortName).text, "picture");
+    EXPECT_EQ(ReadWholeFile(pack + "/" + shortName).text, picture);
     EXPECT_TRUE(
         ReadWholeFile(pack + "/wgcard.html").text.contains(("<IMG SRC=\"" + shortName + "\">").toUtf8()));
     for (const QString& name : ListFiles(pack, ""))

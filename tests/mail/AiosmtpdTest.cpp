@@ -4,6 +4,7 @@
 #include "CardMail.h"
 #include "CardProject.h"
 #include "MailTestPage.h"
+#include "TestPictures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -26,13 +27,11 @@ struct Card {
 
 Card WriteTwoPictureCard(const QString& folder) {
     Card card{folder + "/wgcard.html", {folder + "/rose.jpg", folder + "/logo.png"}};
-    for (const auto& [path, size] : {std::pair{card.pictures[0], 6000}, std::pair{card.pictures[1], 300}}) {
-        QByteArray bytes(size, '\0');
-        for (char& byte : bytes)
-            byte = char(QRandomGenerator::global()->bounded(256));
-        QFile file(path);
+    const std::pair<const char*, int> kinds[] = {{"JPEG", 6000}, {"PNG", 300}};
+    for (int i = 0; i < 2; ++i) {
+        QFile file(card.pictures[i]);
         file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        file.write(NoiseStartingAs(kinds[i].first, kinds[i].second, QRandomGenerator::global()->generate()));
     }
     QFile page(card.page);
     page.open(QIODevice::WriteOnly);
@@ -41,7 +40,7 @@ Card WriteTwoPictureCard(const QString& folder) {
                ".a line that starts with a dot\n"
                "<IMG SRC=\"rose.jpg\" WIDTH=\"120\"> and <IMG SRC=\"logo.png\">"
                "<P>" +
-               QByteArray(200, 'x') + "</P>\n</BODY></HTML>\n");
+               QByteArray(200, 'x') + "</P>\n</BODY></HTML>");
     return card;
 }
 

@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedSmtpServer.h"
 #include "SentRecord.h"
+#include "TestPictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,7 +97,7 @@ TEST_P(EmailArrival, TellsBeforeSendingWhetherItWillArrive) {
     if (c.pictureBytes > 0) {
         QFile picture(state_.ProjectFolder + "/big.jpg");
         picture.open(QIODevice::WriteOnly);
-        picture.write(QByteArray(c.pictureBytes, 'x'));
+        picture.write(NoiseStartingAs("JPEG", c.pictureBytes));
         page += R"(<IMG SRC="big.jpg">)";
     }
     WriteTextFile(state_.CurrentPageFile, page + "</BODY></HTML>");

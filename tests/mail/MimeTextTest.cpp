@@ -117,7 +117,7 @@ TEST(MimeMessage, BackgroundAndTwoPicturesGiveThreePartsReferredToByIdentifier) 
         ASSERT_TRUE(id.hasMatch());
         EXPECT_TRUE(body.contains("cid:" + id.captured(1))) << body.toStdString();
     }
-    EXPECT_TRUE(QRegularExpression("<BODY BACKGROUND=3D\"cid:" + kIdPattern + "\"><img SRC=3D\"cid:" +
+    EXPECT_TRUE(QRegularExpression("<BODY BACKGROUND=3D\"cid:" + kIdPattern + "\"><IMG SRC=3D\"cid:" +
                                    kIdPattern + "\"><IMG SRC=3D\"cid:" + kIdPattern + "\"></BODY>")
                     .match(QString(body).remove("=\r\n"))
                     .hasMatch())
@@ -131,12 +131,12 @@ TEST(MimeMessage, BackgroundAndTwoPicturesGiveThreePartsReferredToByIdentifier) 
     EXPECT_TRUE(mail.BuildMessageText(MailUC::Rendering::EmlFile).endsWith("--PLS2_A_3435FE2_6617A_AA--"));
 }
 
-TEST(MimeMessage, MissingPictureKeepsItsNameAsReference) {
+TEST(MimeMessage, MissingPictureKeepsItsName) {
     MailUC mail;
     Fill(mail);
     mail.PrepareEmail("<IMG SRC=\"gone.gif\">", "/no/such/gone.gif");
     EXPECT_EQ(mail.PictureParts().size(), 1);
-    EXPECT_EQ(mail.HtmlBody(), "<IMG SRC=3D\"cid:gone.gif\">");
+    EXPECT_EQ(mail.HtmlBody(), "<IMG SRC=3D\"gone.gif\">");
 }
 
 struct PictureTypeCase {
@@ -214,18 +214,33 @@ INSTANTIATE_TEST_SUITE_P(
             "email, but your email program\r\ndoes not appear to read HTML format.\r\n\r\n"}),
     [](const testing::TestParamInfo<TextPartCase>& info) { return info.param.name; });
 
-TEST(MimeText, LowerCaseSrcBecomesUpperCaseCid) {
-    EXPECT_EQ(CidReferences("<img src=\"a.gif\">"), "<img SRC=\"cid:a.gif\">");
-    // Only the first background of a page.
-    EXPECT_EQ(CidReferences("<body background=\"a.gif\"><td background=\"b.gif\">"),
-              "<body BACKGROUND=\"cid:a.gif\"><td background=\"b.gif\">");
+// Only the card's pictures become related parts; a picture that is its own data: address or a web address
+// stays as it is, in a table cell as on the body.
+TEST(MimeMessage, OnlyTheCardsPicturesBecomeCidAddresses) {
+    QTemporaryDir dir;
+    const QString rose = WriteFile(dir, "rose.gif", "GIF89a-rose");
+    const QString cell = WriteFile(dir, "cell.gif", "GIF89a-cell");
+    MailUC mail;
+    Fill(mail);
+    mail.PrepareEmail(R"(<BODY><img src="rose.gif"><TABLE><TR><TD BACKGROUND="cell.gif">x</TD></TR></TABLE>)"
+                      R"(<IMG SRC="data:image/gif;base64,R0lGOD">)"
+                      R"(<IMG SRC="https://example.org/sun.gif"></BODY>)",
+                      rose + "*" + cell);
+    ASSERT_EQ(mail.PictureParts().size(), 3);
+    const QString body = QString::fromLatin1(mail.HtmlBody()).remove("=\r\n").replace("=3D", "=");
+    EXPECT_TRUE(QRegularExpression("<IMG SRC=\"cid:" + kIdPattern + "\">").match(body).hasMatch())
+        << body.toStdString();
+    EXPECT_TRUE(QRegularExpression("<TD BACKGROUND=\"cid:" + kIdPattern + "\">").match(body).hasMatch())
+        << body.toStdString();
+    EXPECT_TRUE(body.contains(R"(<IMG SRC="data:image/gif;base64,R0lGOD">)")) << body.toStdString();
+    EXPECT_TRUE(body.contains(R"(<IMG SRC="https://example.org/sun.gif">)")) << body.toStdString();
 }
 
 TEST(MimeText, EveryEqualsSignAndEveryByteAbove127IsEscaped) {
-    EXPECT_EQ(EncodeHtmlBody("<P ALIGN=\"x\">1+1=2</P>"), "<P ALIGN=3D\"x\">1+1=3D2</P>");
-    EXPECT_EQ(EncodeHtmlBody("Grüße 🎂"), "Gr=C3=BC=C3=9Fe =F0=9F=8E=82");
+    EXPECT_EQ(EscapeBody("<P ALIGN=\"x\">1+1=2</P>"), "<P ALIGN=3D\"x\">1+1=3D2</P>");
+    EXPECT_EQ(EscapeBody("Grüße 🎂"), "Gr=C3=BC=C3=9Fe =F0=9F=8E=82");
     // Line breaks of the page go out as CR LF.
-    EXPECT_EQ(EncodeHtmlBody("<P>a</P>\n<P>b</P>"), "<P>a</P>\r\n<P>b</P>");
+    EXPECT_EQ(CrLfLineBreaks("<P>a</P>\n<P>b</P>"), "<P>a</P>\r\n<P>b</P>");
 }
 
 struct Base64Case {

@@ -8,6 +8,7 @@
 #include "NumberedTexts.h"
 #include "RecordingSurface.h"
 #include "ScriptedDialogs.h"
+#include "TestPictures.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -493,32 +494,52 @@ TEST_F(ProjectWorkspaceTest, ANewPageTakesTheLookOfTheCard) {
     EXPECT_FALSE(page2.contains("Dear")) << "only the look, not the content";
 }
 
-// A page from elsewhere brings its pictures into the project; those not found are named to the user.
-TEST_F(ProjectWorkspaceTest, OpenHtmlFileBringsItsLocalPictures) {
+// A page from elsewhere brings the pictures of its own folder into the project; those not found and those it
+// may not bring (outside its folder, or no pictures) are named to the user, and nothing of the latter comes.
+TEST_F(ProjectWorkspaceTest, OpenHtmlFileBringsOnlyThePicturesOfItsOwnFolder) {
     StartWithPages(1);
     const QString outside = dir_.filePath("letters");
     EnsureFolder(outside + "/pics");
-    WriteTextFile(outside + "/pics/rose one.jpg", "rose");
-    WriteTextFile(dir_.filePath("tulip.gif"), "tulip");
-    const QString tulip = QUrl::fromLocalFile(dir_.filePath("tulip.gif")).toString();
+    const QByteArray rose = PictureBytes(FilledPicture(4, 4, Qt::red), "JPEG");
+    const QByteArray tulip = GifBytes(FilledPicture(4, 4, Qt::yellow), {QColor(Qt::yellow).rgb()});
+    const QByteArray secret = PictureBytes(FilledPicture(4, 4, Qt::blue), "PNG");
+    WriteTextFile(outside + "/pics/rose one.jpg", rose);
+    WriteTextFile(outside + "/tulip.gif", tulip);
+    WriteTextFile(outside + "/diary.png", "Dear diary");
+    WriteTextFile(dir_.filePath("secret.png"), secret);
+    const QString tulipAddress = QUrl::fromLocalFile(outside + "/tulip.gif").toString();
+    const QString secretAddress = QUrl::fromLocalFile(dir_.filePath("secret.png")).toString();
     WriteTextFile(outside + "/letter.html",
-                  ("<HTML><BODY><IMG SRC=\"pics/rose%20one.jpg\"><IMG SRC=\"" + tulip +
-                   "\"><IMG SRC=\"gone.png\"><IMG SRC=\"https://example.com/web.jpg\"></BODY></HTML>")
+                  ("<HTML><BODY><IMG SRC=\"pics/rose%20one.jpg\"><IMG SRC=\"" + tulipAddress +
+                   "\"><IMG SRC=\"gone.png\"><IMG SRC=\"https://example.com/web.jpg\">"
+                   "<IMG SRC=\"../secret.png\"><IMG SRC=\"..%2Fsecret.png\"><IMG SRC=\"" +
+                   secretAddress + "\"><IMG SRC=\"" + dir_.filePath("secret.png") +
+                   "\"><IMG SRC=\"diary.png\"></BODY></HTML>")
                       .toUtf8());
     dialogs_.Answer(outside + "/letter.html");
     dialogs_.Answer(MessageAnswer::Ok);
     workspace_.OpenHtmlFile(nullptr);
 
     EXPECT_EQ(state_.CurrentPageNumber, 2);
-    EXPECT_EQ(ReadWholeFile(state_.ProjectFolder + "/rose_one.jpg").text, "rose");
-    EXPECT_EQ(ReadWholeFile(state_.ProjectFolder + "/tulip.gif").text, "tulip");
+    EXPECT_EQ(ReadWholeFile(state_.ProjectFolder + "/rose_one.jpg").text, rose);
+    EXPECT_EQ(ReadWholeFile(state_.ProjectFolder + "/tulip.gif").text, tulip);
+    for (const QString& name : ListFiles(state_.ProjectFolder, {})) {
+        const QByteArray bytes = ReadWholeFile(state_.ProjectFolder + '/' + name).text;
+        EXPECT_FALSE(bytes == secret || bytes.contains("Dear diary")) << name.toStdString();
+    }
     const QByteArray page = PageText(2);
     EXPECT_TRUE(page.contains(R"(<IMG SRC="rose_one.jpg">)")) << page.toStdString();
     EXPECT_TRUE(page.contains(R"(<IMG SRC="tulip.gif">)")) << page.toStdString();
     EXPECT_TRUE(page.contains(R"(<IMG SRC="gone.png">)")) << "a missing picture keeps its reference";
     EXPECT_TRUE(page.contains(R"(<IMG SRC="https://example.com/web.jpg">)"));
+    EXPECT_FALSE(page.contains("secret")) << page.toStdString();
+    EXPECT_FALSE(page.contains("diary")) << page.toStdString();
     ASSERT_EQ(dialogs_.asked().size(), 2u);
-    EXPECT_TRUE(dialogs_.asked()[1].text.endsWith("\ngone.png")) << dialogs_.asked()[1].text.toStdString();
+    const QString told = dialogs_.asked()[1].text;
+    EXPECT_TRUE(told.contains("\ngone.png\n")) << told.toStdString();
+    for (const QString& named : {QString("../secret.png"), QString("..%2Fsecret.png"), secretAddress,
+                                 dir_.filePath("secret.png"), QString("diary.png")})
+        EXPECT_TRUE(told.contains('\n' + named)) << named.toStdString() << " in " << told.toStdString();
     EXPECT_TRUE(FileExists(outside + "/pics/rose one.jpg")) << "the file's own pictures stay";
 }
 

@@ -17,8 +17,9 @@ QString Text(int id) {
     return QString::fromUtf8(NumberedText(id));
 }
 
-const QByteArray kPictureInWorkFolder = R"(<IMG SRC="file:///somewhere/card/rose.gif" WIDTH="30">)";
-const QByteArray kPictureRepaired = R"(<IMG SRC="rose.gif" WIDTH="30">)";
+// A reference to a file of the card is saved in the one form the program writes.
+const QByteArray kPictureInWorkFolder = R"(<IMG SRC="rose%20garden.gif" WIDTH="30">)";
+const QByteArray kPictureRepaired = R"(<IMG SRC="rose garden.gif" WIDTH="30">)";
 
 class SavedProjectsTest : public testing::Test {
 protected:

@@ -150,3 +150,11 @@ QByteArray GifBytes(const QImage& picture, const QList<QRgb>& colours, std::opti
     gif.append('\0').append(';');
     return gif;
 }
+
+QByteArray NoiseStartingAs(const char* format, int size, quint32 seed) {
+    QByteArray bytes(size, '\0');
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    const QByteArray start =
+        qstrcmp(format, "PNG") == 0 ? QByteArray("\x89PNG\r\n\x1a\n") : QByteArray("\xFF\xD8\xFF");
+    return bytes.replace(0, start.size(), start);
+}

@@ -28,3 +28,6 @@ QByteArray DamagedJpeg();
 // `transparent` is see-through.
 QByteArray GifBytes(const QImage& picture, const QList<QRgb>& colours, std::optional<int> transparent = {});
 void WritePictureFile(const QString& path, const QByteArray& bytes);
+// `size` bytes that start as a file of `format` ("JPEG" or "PNG") does, then noise: a picture by its first
+// bytes, as a reader tells pictures apart, which compresses no more than a photo does.
+QByteArray NoiseStartingAs(const char* format, int size, quint32 seed = 1);

@@ -2,6 +2,8 @@
 
 #include "ModFileOps.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -9,12 +11,24 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
+
+// This process's resident memory, as the kernel counts it.
+qint64 ResidentKilobytes() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
 
 constexpr int kTimeout = 15000;
 
@@ -314,6 +328,40 @@ TEST_F(PageViewTest, RemotePicturesLoadNothing) {
          R"(/x.gif"><IMG SRC="pic.gif"></BODY></HTML>)");
     QTest::qWait(500);
     EXPECT_FALSE(server.hasPendingConnections());
+}
+
+// A page may name any file: the view shows the pictures of the page's own folder and nothing else, and a
+// device or a pipe neither holds it up nor fills the memory.
+TEST_F(PageViewTest, ShowsOnlyThePicturesOfThePagesFolder) {
+    QTemporaryDir outside;
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(outside.filePath("secret.png"), "PNG"));
+    ASSERT_TRUE(picture.save(dir_.filePath("rose.png"), "PNG"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir_.filePath("pipe.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir_.filePath("zero.png")));
+    const QByteArray secret = QUrl::fromLocalFile(outside.filePath("secret.png")).toEncoded();
+    const QByteArray upward = QDir(dir_.path()).relativeFilePath(outside.filePath("secret.png")).toUtf8();
+    const qint64 before = ResidentKilobytes();
+    Show(R"(<HTML><BODY><IMG SRC="/dev/zero"><IMG SRC="pipe.png"><IMG SRC="zero.png"><IMG SRC=")" + secret +
+         R"("><IMG SRC=")" + upward + R"("><IMG SRC="..%2F)" + upward +
+         R"("><IMG SRC="rose.png"></BODY></HTML>)");
+    QString sizes;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            bool answered = false;
+            view_.page()->runJavaScript("Array.from(document.images).every(i=>i.complete)?"
+                                        "Array.from(document.images).map(i=>i.naturalWidth).join(','):''",
+                                        QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+                                            sizes = value.toString();
+                                            answered = true;
+                                        });
+            return QTest::qWaitFor([&] { return answered; }, kTimeout) && !sizes.isEmpty();
+        },
+        kTimeout);
+    ASSERT_TRUE(settled) << "a picture never finished: " << sizes.toStdString();
+    EXPECT_EQ(sizes, "0,0,0,0,0,0,40");
+    EXPECT_LT(ResidentKilobytes() - before, 200 * 1024) << "the view read a device";
 }
 
 } // namespace
