@@ -32,11 +32,8 @@ FileText ReadWholeFile(const QString& path) {
     if (!FileExists(path))
         return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ClearAttributes(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return {file.readAll(), false};
 }
 
@@ -92,7 +89,6 @@ bool CopyFileOver(const QString& source, const QString& target) {
         KillFile(target);
     else if (FileExists(target))
         ClearAttributes(target);
-    ClearAttributes(source);
     return CopyWholeFile(source, target);
 }
 
@@ -175,7 +171,6 @@ QStringList ListSubfolders(const QString& folder) {
 qint64 FileSize(const QString& path) {
     if (!FileExists(path))
         return 0;
-    ClearAttributes(path);
     return QFileInfo(path).size();
 }
 

@@ -10,7 +10,8 @@ class QSaveFile;
 
 // File and folder helpers that the whole program uses. Paths are full paths. None shows a message; a step
 // that fails is skipped. "Clearing attributes" makes a file or folder writable for its owner, so it can be
-// replaced or deleted.
+// replaced or deleted; only what is replaced or deleted is cleared. A file that is only read keeps its
+// permissions: they are the user's, and a read that failed for them fails.
 
 bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
@@ -19,7 +20,7 @@ struct FileText {
     QByteArray text;
     bool missing = true;
 };
-// The file's bytes exactly as stored; `missing` when there is no such file.
+// The file's bytes exactly as stored; `missing` when there is no such file or it may not be read.
 FileText ReadWholeFile(const QString& path);
 
 // Writes `text` so that the file always holds either its old or its new content, never a part: the text goes
@@ -35,8 +36,8 @@ bool CommitWhole(QSaveFile& file);
 
 void ClearAttributes(const QString& path);
 void KillFile(const QString& path);
-// Copies the whole file or nothing: false when `source` is missing or the copy failed, and `target` is then
-// as it was.
+// Copies the whole file or nothing: false when `source` is missing or unreadable or the copy failed, and
+// `target` is then as it was. The attributes of an existing `target` are cleared; `source` is only read.
 bool CopyFileOver(const QString& source, const QString& target);
 // The bytes of `source` into `target`, whole or not at all; no attributes are touched.
 bool CopyWholeFile(const QString& source, const QString& target);
@@ -58,6 +59,7 @@ QStringList ListFiles(const QString& folder, const QString& extension);
 // Names of the subfolders, those starting with "." left out.
 QStringList ListSubfolders(const QString& folder);
 
+// 0 when there is no such file.
 qint64 FileSize(const QString& path);
 // The part after the last "/"; empty when there is none.
 QString FileNameOf(const QString& path);

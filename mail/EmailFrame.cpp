@@ -1,6 +1,5 @@
 #include "EmailFrame.h"
 
-#include "AddressLists.h"
 #include "ArrivalCheck.h"
 #include "MailProviders.h"
 #include "ModFileOps.h"
@@ -243,6 +242,8 @@ void EmailFrame::Send() {
         dialogs_.MessageBox(Text(152), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
+    if (!HeadUsable(ShownHead()))
+        return;
     bEmail_[2]->setEnabled(false);
     const QString to = comboMail_[To]->currentText().trimmed();
     const QString from = comboMail_[From]->currentText().trimmed();
@@ -267,6 +268,21 @@ void EmailFrame::Send() {
         return;
     }
     StartSending(muc_);
+}
+
+QList<HeadText> EmailFrame::ShownHead() const {
+    return {{HeadField::ToAddress, comboMail_[To]->currentText().trimmed()},
+            {HeadField::FromAddress, comboMail_[From]->currentText().trimmed()},
+            {HeadField::ToName, tMail_[ToName]->text().trimmed()},
+            {HeadField::FromName, tMail_[FromName]->text().trimmed()},
+            {HeadField::Subject, tMail_[Subject]->text().trimmed()}};
+}
+
+bool EmailFrame::HeadUsable(const QList<HeadText>& head) {
+    const QString refusal = HeadRefusal(head);
+    if (!refusal.isEmpty())
+        dialogs_.MessageBox(refusal, MessageButtons::Ok, MessageIcon::Information);
+    return refusal.isEmpty();
 }
 
 void EmailFrame::TakeAccount(MailUC& muc) {
@@ -299,6 +315,9 @@ void EmailFrame::SendTest() {
         return;
     }
     const QString from = comboMail_[From]->currentText().trimmed();
+    if (!HeadUsable(
+            {{HeadField::FromAddress, from}, {HeadField::FromName, tMail_[FromName]->text().trimmed()}}))
+        return;
     if (!IsEmailAddress(from) || tMail_[Server]->text().trimmed().isEmpty()) {
         dialogs_.MessageBox(Text(168), MessageButtons::Ok, MessageIcon::Information);
         return;
@@ -419,6 +438,8 @@ void EmailFrame::SaveAccount() {
 }
 
 void EmailFrame::SaveCopy() {
+    if (!HeadUsable(ShownHead()))
+        return;
     if (!muc_.EmailAvailable()) {
         dialogs_.MessageBox(Text(136), MessageButtons::Ok, MessageIcon::Information);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressLists.h"
 #include "AppState.h"
 #include "CardMail.h"
 #include "Dialogs.h"
@@ -87,6 +88,10 @@ private:
     void ShowServerTrust();
     void ShowScopes();
     void SetStatus(const QString& text);
+    // The head of the card's message as the boxes show it.
+    QList<HeadText> ShownHead() const;
+    // Tells the person why `head` cannot go out; true when it can.
+    bool HeadUsable(const QList<HeadText>& head);
     QString PrepareCurrentPage(MailUC& muc) const;
     QString ArrivalLine() const;
     static void ReplaceItems(QComboBox* box, const QStringList& items);

@@ -1,5 +1,6 @@
 #include "MailUC.h"
 
+#include "AddressLists.h"
 #include "Document.h"
 #include "MimeText.h"
 #include "NumberedTexts.h"
@@ -312,6 +313,14 @@ int MailUC::CheckInput() const {
     return kConnected;
 }
 
+QString MailUC::HeadRefusal() const {
+    return ::HeadRefusal({{HeadField::ToAddress, toEmail_},
+                          {HeadField::FromAddress, fromEmail_},
+                          {HeadField::ToName, toName_},
+                          {HeadField::FromName, fromName_},
+                          {HeadField::Subject, subject_}});
+}
+
 int MailUC::ConnectAndSend(QString& errorText) {
     errorText.clear();
     if (startState_ != kConnected) {
@@ -323,6 +332,12 @@ int MailUC::ConnectAndSend(QString& errorText) {
     if (checked != kConnected) {
         errorText = Text(checked);
         return checked;
+    }
+    errorText = HeadRefusal();
+    if (!errorText.isEmpty()) {
+        // What was prepared before holds this head now: no copy of it may be saved either.
+        emailAvailable_ = false;
+        return kHeadRefused;
     }
     ComputeLogin();
     emailAvailable_ = true;

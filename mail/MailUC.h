@@ -21,6 +21,8 @@ class MailUC : public QObject {
 
 public:
     static constexpr int kConnected = 100;
+    // ConnectAndSend's answer when an address, a name or the subject cannot go into the message's head.
+    static constexpr int kHeadRefused = 1;
     static constexpr int kDefaultTimeoutMs = 60'000;
 
     enum class Rendering { Smtp, EmlFile };
@@ -81,7 +83,8 @@ public:
 
     int StartUp(QString& errorText);
     void CloseDown();
-    // kConnected when the dialogue has begun, else the id of the numbered text put into `errorText`.
+    // kConnected when the dialogue has begun; kHeadRefused, before any connection, with what the person is
+    // told in `errorText`; else the id of the numbered text put into `errorText`.
     int ConnectAndSend(QString& errorText);
     void ResetEmail();
     void DisConnect();
@@ -127,6 +130,7 @@ private:
 
     static QByteArray MakePicturePart(const QString& path, const QByteArray& id);
     int CheckInput() const;
+    QString HeadRefusal() const;
     void ComputeLogin();
     void Send(const QByteArray& line);
     void ReadReplies();

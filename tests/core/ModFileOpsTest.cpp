@@ -8,7 +8,10 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -211,6 +214,73 @@ TEST_F(ModFileOpsTest, ListingsAndSizes) {
     EXPECT_EQ(FileSize(Path("wgcard.html")), 5);
     EXPECT_EQ(FileSize(Path("none")), 0);
 }
+
+// The superuser reads every file whatever its mode. While this lives, the thread reaches `paths` (a folder
+// and what is in it) as their ordinary owner would; an ordinary user already does.
+class AsOrdinaryOwner {
+public:
+    explicit AsOrdinaryOwner(const QStringList& paths) : switched_(geteuid() == 0) {
+        if (!switched_)
+            return;
+        for (const QString& path : paths)
+            owned_ = owned_ && chown(QFile::encodeName(path).constData(), kUser, kUser) == 0;
+        setfsuid(kUser);
+    }
+    ~AsOrdinaryOwner() {
+        if (switched_)
+            setfsuid(0);
+    }
+    AsOrdinaryOwner(const AsOrdinaryOwner&) = delete;
+    AsOrdinaryOwner& operator=(const AsOrdinaryOwner&) = delete;
+    bool Owned() const { return owned_; }
+
+private:
+    static constexpr uid_t kUser = 65534;
+    bool switched_;
+    bool owned_ = true;
+};
+
+// The permission bits as "chmod" takes them: "444".
+std::string Octal(mode_t mode) {
+    return QString::number(mode, 8).toStdString();
+}
+
+std::string ModeOf(const QString& path) {
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? Octal(info.st_mode & 07777) : "no file";
+}
+
+struct ModeCase {
+    const char* name;
+    mode_t mode;
+    bool readable;
+};
+
+class KeptMode : public ModFileOpsTest, public testing::WithParamInterface<ModeCase> {};
+
+// The permissions are the user's: a file that the program only reads stays as the user set it.
+TEST_P(KeptMode, ReadingSizingAndCopyingFromLeaveTheModeAsItWas) {
+    const ModeCase& row = GetParam();
+    const QString card = Path("card.html");
+    Make("card.html", "12345");
+    const AsOrdinaryOwner owner({dir_.path(), card});
+    ASSERT_TRUE(owner.Owned());
+    ASSERT_EQ(chmod(QFile::encodeName(card).constData(), row.mode), 0);
+    const FileText read = ReadWholeFile(card);
+    EXPECT_EQ(ModeOf(card), Octal(row.mode)) << "after it was read";
+    EXPECT_EQ(FileSize(card), 5);
+    EXPECT_EQ(ModeOf(card), Octal(row.mode)) << "after its size was taken";
+    EXPECT_EQ(CopyFileOver(card, Path("copy.html")), row.readable);
+    EXPECT_EQ(ModeOf(card), Octal(row.mode)) << "after it was copied from";
+    EXPECT_EQ(read.missing, !row.readable);
+    EXPECT_EQ(read.text, row.readable ? "12345" : "");
+    EXPECT_EQ(ReadWholeFile(Path("copy.html")).text, row.readable ? "12345" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KeptMode,
+                         testing::Values(ModeCase{"ReadOnly", 0444, true},
+                                         ModeCase{"NoPermissions", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModFileOpsNames, FileNameOfAndTrimAtNul) {
     EXPECT_EQ(FileNameOf("/a/b/card.zip"), "card.zip");

@@ -16,15 +16,19 @@ TEST_P(EmailAddressRule, Holds) {
     EXPECT_EQ(IsEmailAddress(GetParam().text), GetParam().valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, EmailAddressRule,
-                         testing::Values(AddressCase{"NameAtHostDotTwoLetters", "ann@host.de", true},
-                                         AddressCase{"LastDotBeforeOneLetter", "ann@host.d", false},
-                                         AddressCase{"NoAt", "ann.host.de", false},
-                                         AddressCase{"AtFirst", "@host.de", false},
-                                         AddressCase{"DotRightAfterAt", "ann@.de", false},
-                                         AddressCase{"OneCharacterEachSide", "a@b.cd", true},
-                                         AddressCase{"Empty", "", false}),
-                         [](const testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EmailAddressRule,
+    testing::Values(AddressCase{"NameAtHostDotTwoLetters", "ann@host.de", true},
+                    AddressCase{"LastDotBeforeOneLetter", "ann@host.d", false},
+                    AddressCase{"NoAt", "ann.host.de", false}, AddressCase{"AtFirst", "@host.de", false},
+                    AddressCase{"DotRightAfterAt", "ann@.de", false},
+                    AddressCase{"OneCharacterEachSide", "a@b.cd", true}, AddressCase{"Empty", "", false},
+                    AddressCase{"AccentsAreWelcome", "zoë@höhe.de", true},
+                    AddressCase{"LineBreakInside", "ann@host.de\nx@y.de", false},
+                    AddressCase{"DeleteInside", QString("ann@host.de") + QChar(0x7F), false},
+                    AddressCase{"BlankInside", "ann @host.de", false},
+                    AddressCase{"InAngles", "<ann@host.de>", false}),
+    [](const testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
 
 TEST(AddressLists, SenderDifferingOnlyInCaseIsNotAddedTwice) {
     EXPECT_EQ(SenderListAfterSend({"x@y.de", "Anna@Example.org", "z@y.de"}, "anna@example.org"),

@@ -10,10 +10,12 @@
 #include "TestPictures.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +189,125 @@ INSTANTIATE_TEST_SUITE_P(Rows, EmailAddresses,
                                          AddressCase{"BadSender", "ben@host.de", "anna", "h"},
                                          AddressCase{"NoServer", "ben@host.de", "anna@x.de", " "}),
                          [](const testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
+
+// A text pasted into one of the boxes that make the message's head.
+struct HostileCase {
+    const char* name;
+    QLineEdit* (*box)(EmailFrame&);
+    QString text;
+    QString said;
+    QList<int> refusing; // the buttons that carry the box: 0 Send, 2 Save Copy, 3 "Send a test to myself"
+};
+
+QLineEdit* ToBox(EmailFrame& frame) {
+    return frame.ComboMail(0)->lineEdit();
+}
+QLineEdit* FromBox(EmailFrame& frame) {
+    return frame.ComboMail(1)->lineEdit();
+}
+QLineEdit* ToNameBox(EmailFrame& frame) {
+    return frame.TMail(0);
+}
+QLineEdit* FromNameBox(EmailFrame& frame) {
+    return frame.TMail(1);
+}
+QLineEdit* SubjectBox(EmailFrame& frame) {
+    return frame.TMail(3);
+}
+
+QString ControlRefusal(const QString& field) {
+    return field + " holds a line break or another control character. Remove it and try again.";
+}
+
+QString AddressRefusal(const QString& field) {
+    return field +
+           " holds a space, \"<\" or \">\". Write the address alone, like friend@example.org, and try again.";
+}
+
+class EmailHead : public EmailWindow, public testing::WithParamInterface<HostileCase> {};
+
+// A message is prepared first, so a Save Copy that let the text through would write a file.
+TEST_P(EmailHead, HostileTextIsRefusedAndNothingGoesOut) {
+    const HostileCase& row = GetParam();
+    ScriptedSmtpServer first({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(first.port()));
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    ScriptedSmtpServer server({});
+    frame_->TMail(2)->setText(QString("127.0.0.1:%1").arg(server.port()));
+    QGuiApplication::clipboard()->setText(row.text);
+    row.box(*frame_)->clear();
+    row.box(*frame_)->paste();
+    ASSERT_EQ(row.box(*frame_)->text(), row.text) << "the box holds what was pasted";
+    const QString eml = dir_.filePath("card.eml");
+    dialogs_.Answer(eml);
+    for (const int button : row.refusing)
+        frame_->bEmail(button)->click();
+    EXPECT_EQ(dialogs_.askedTexts().join('\n').toStdString(),
+              QStringList(row.refusing.size(), row.said).join('\n').toStdString());
+    QTest::qWait(200);
+    EXPECT_EQ(server.connections(), 0);
+    EXPECT_FALSE(QFileInfo::exists(eml));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EmailHead,
+    testing::Values(
+        HostileCase{"LineBreakInTo",
+                    ToBox,
+                    "ben@example.org\r\nBcc: spy@example.net",
+                    ControlRefusal("The \"To\" address"),
+                    {0, 2}},
+        HostileCase{"LineBreakInFrom",
+                    FromBox,
+                    "anna@example.org\nBcc: spy@example.net",
+                    ControlRefusal("The \"From\" address"),
+                    {0, 2, 3}},
+        HostileCase{"LineBreakInToName",
+                    ToNameBox,
+                    "Ben\r\nBcc: spy@example.net",
+                    ControlRefusal("The \"To\" name"),
+                    {0, 2}},
+        HostileCase{"LineBreakInFromName",
+                    FromNameBox,
+                    "Anna\rBcc: spy@example.net",
+                    ControlRefusal("The \"From\" name"),
+                    {0, 2, 3}},
+        HostileCase{"LineBreakInSubject",
+                    SubjectBox,
+                    "Hello\r\nBcc: spy@example.net",
+                    ControlRefusal("The subject"),
+                    {0, 2}},
+        HostileCase{"TabInSubject", SubjectBox, "Hello\tthere", ControlRefusal("The subject"), {0, 2}},
+        HostileCase{"NulInFromName",
+                    FromNameBox,
+                    QString("Anna") + QChar(0) + "Lee",
+                    ControlRefusal("The \"From\" name"),
+                    {0, 2, 3}},
+        HostileCase{"DeleteInToName",
+                    ToNameBox,
+                    QString("Ben") + QChar(0x7F),
+                    ControlRefusal("The \"To\" name"),
+                    {0, 2}},
+        HostileCase{"BlankInTo", ToBox, "ben @example.org", AddressRefusal("The \"To\" address"), {0, 2}},
+        HostileCase{"AnglesAroundFrom",
+                    FromBox,
+                    "<anna@example.org>",
+                    AddressRefusal("The \"From\" address"),
+                    {0, 2, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only control characters are refused: names and subjects of every script go out as typed.
+TEST_F(EmailWindow, NamesAndSubjectsOfEveryScriptGoOut) {
+    ScriptedSmtpServer server({});
+    Fill("ben@example.org", "anna@example.org", QString("127.0.0.1:%1").arg(server.port()));
+    frame_->TMail(0)->setText("Zoë 李明");
+    frame_->TMail(3)->setText("Grüße 🎂 مرحبا");
+    ASSERT_EQ(SendAndWait(), " Email sent.");
+    EXPECT_TRUE(
+        server.message().contains("Subject: =?utf-8?B?" + QString("Grüße 🎂 مرحبا").toUtf8().toBase64()))
+        << server.message().toStdString();
+    EXPECT_TRUE(server.message().contains("To: =?utf-8?B?" + QString("Zoë 李明").toUtf8().toBase64()));
+}
 
 TEST_F(EmailWindow, MissingPageFileIsReportedInTheStatusLine) {
     QFile::remove(state_.CurrentPageFile);

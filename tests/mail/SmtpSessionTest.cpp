@@ -269,6 +269,53 @@ TEST(SmtpSession, OfflineGives152WithoutTouchingTheNetwork) {
     EXPECT_FALSE(mail.EmailAvailable());
 }
 
+struct HeadCase {
+    const char* name;
+    void (MailUC::*set)(const QString&);
+    QString text;
+    QString said;
+};
+
+class SmtpHead : public testing::TestWithParam<HeadCase> {};
+
+// The control refuses on its own too, whoever hands it the text: the server never hears of it.
+TEST_P(SmtpHead, HostileTextReachesNoServer) {
+    const HeadCase& row = GetParam();
+    ScriptedSmtpServer server({});
+    MailUC mail;
+    FillMessage(mail, QString("127.0.0.1:%1").arg(server.port()));
+    (mail.*row.set)(row.text);
+    QString error;
+    EXPECT_EQ(mail.ConnectAndSend(error), MailUC::kHeadRefused);
+    EXPECT_EQ(error.toStdString(), row.said.toStdString());
+    QTest::qWait(200);
+    EXPECT_EQ(server.connections(), 0);
+    EXPECT_TRUE(server.commands().isEmpty());
+    EXPECT_FALSE(mail.Sending());
+    EXPECT_TRUE(mail.EmailFileText().isEmpty()) << "no copy of it may be saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SmtpHead,
+    testing::Values(
+        HeadCase{
+            "LineBreakInTo", &MailUC::SetToEmail, "ben@example.org\r\nRCPT TO: <spy@example.net>",
+            "The \"To\" address holds a line break or another control character. Remove it and try again."},
+        HeadCase{
+            "LineBreakInFrom", &MailUC::SetFromEmail, "anna@example.org\nBcc: spy@example.net",
+            "The \"From\" address holds a line break or another control character. Remove it and try again."},
+        HeadCase{"LineBreakInToName", &MailUC::SetToName, "Ben\r\nBcc: spy@example.net",
+                 "The \"To\" name holds a line break or another control character. Remove it and try again."},
+        HeadCase{
+            "NulInFromName", &MailUC::SetFromName, QString("Anna") + QChar(0) + "Lee",
+            "The \"From\" name holds a line break or another control character. Remove it and try again."},
+        HeadCase{"TabInSubject", &MailUC::SetSubject, "Card\tBcc: spy@example.net",
+                 "The subject holds a line break or another control character. Remove it and try again."},
+        HeadCase{"AngleInTo", &MailUC::SetToEmail, "ben@example.org> <spy@example.net",
+                 "The \"To\" address holds a space, \"<\" or \">\". Write the address alone, like "
+                 "friend@example.org, and try again."}),
+    [](const testing::TestParamInfo<HeadCase>& info) { return std::string(info.param.name); });
+
 struct InputCase {
     const char* name;
     QString server, from, to;
