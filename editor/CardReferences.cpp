@@ -31,8 +31,8 @@ QString FromStd(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString Translated(const char* text, int count) {
-    return QCoreApplication::translate("LeftOut", text, nullptr, count);
+QString Translated(const char* text) {
+    return QCoreApplication::translate("LeftOut", text);
 }
 
 class PageReader {
@@ -160,16 +160,19 @@ void LeftOut::Add(const LeftOut& more) {
 
 QString LeftOutLine(const LeftOut& leftOut) {
     QStringList parts;
-    if (!leftOut.outside.isEmpty())
-        parts << Translated("%n reference(s) to files outside this card", int(leftOut.outside.size()));
-    if (!leftOut.notPictures.isEmpty())
-        parts << Translated("%n file(s) that are not pictures", int(leftOut.notPictures.size())) + " (" +
-                     leftOut.notPictures.join(", ") + ")";
+    if (const int outside = int(leftOut.outside.size()); outside > 0)
+        parts << (outside == 1 ? Translated("1 reference to a file outside this card")
+                               : Translated("%1 references to files outside this card").arg(outside));
+    if (const int notPictures = int(leftOut.notPictures.size()); notPictures > 0)
+        parts << (notPictures == 1 ? Translated("1 file that is not a picture (%1)")
+                                   : Translated("%1 files that are not pictures (%2)").arg(notPictures))
+                     .arg(leftOut.notPictures.join(", "));
     if (leftOut.web > 0)
-        parts << Translated("%n picture(s) from the web", leftOut.web);
+        parts << (leftOut.web == 1 ? Translated("1 picture from the web")
+                                   : Translated("%1 pictures from the web").arg(leftOut.web));
     if (parts.isEmpty())
         return {};
-    return QCoreApplication::translate("LeftOut", "Left out: %1.").arg(parts.join("; "));
+    return Translated("Left out: %1.").arg(parts.join("; "));
 }
 
 CardPage ReadCardPage(const QByteArray& html, const QString& folder, WebPictures web,
@@ -194,8 +197,7 @@ CardPage ReadCardPageFile(const QString& pageFile, WebPictures web, const Pictur
 bool AgreesToLeaveOut(Dialogs& dialogs, const LeftOut& leftOut) {
     if (leftOut.IsEmpty())
         return true;
-    return dialogs.MessageBox(LeftOutLine(leftOut) + "\n\n" +
-                                  QCoreApplication::translate("LeftOut", "Go on without them?"),
+    return dialogs.MessageBox(LeftOutLine(leftOut) + "\n\n" + Translated("Go on without them?"),
                               MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
