@@ -141,6 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
                                {"wgcard.html", "rose.jpg", "sky.gif", "tune.wav"},
                                {"unused.png"},
                                {{"wgcard.html", 0}}},
+                    GatherCase{
+                        "TableCellBackgroundKept",
+                        {{"wgcard.html", R"(<BODY><TABLE><TR><TD BACKGROUND="cell.gif">x</TD></TR></TABLE>)"},
+                         {"cell.gif", kGif}},
+                        {"wgcard.html", "cell.gif"},
+                        {},
+                        {}},
                     GatherCase{"PictureReferencedInOtherCaseKept",
                                {{"wgcard.html", kRosePage}, {"Rose.JPG", kJpeg}},
                                {"wgcard.html", "Rose.JPG"},

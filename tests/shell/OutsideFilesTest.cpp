@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -28,8 +27,7 @@ const QByteArray kDiary = "DIARY-ENTRY-77b2c3";
 
 struct HostileCase {
     const char* name;
-    // The reference as the page holds it, given the folder that holds the card and the outside files.
-    std::function<QString(const QString& home)> reference;
+    const char* reference; // as the page holds it; "{home}" stands for the folder that holds work/card
 };
 
 class OutsideFilesTest : public testing::TestWithParam<HostileCase> {
@@ -49,7 +47,7 @@ protected:
         QFile::link(dir_.filePath("work/secret.txt"), Card("leak.png"));
         QFile::link("/dev/zero", Card("zero.png"));
         mkfifo(QFile::encodeName(Card("pipe.png")).constData(), 0600);
-        const QByteArray reference = GetParam().reference(dir_.path()).toUtf8();
+        const QByteArray reference = QByteArray(GetParam().reference).replace("{home}", dir_.path().toUtf8());
         page_ = "<HTML><BODY BACKGROUND=\"" + reference + "\"><P>Happy birthday</P><IMG SRC=\"" + reference +
                 "\"><TABLE><TR><TD BACKGROUND=\"" + reference + "\">cell</TD></TR></TABLE><IFRAME SRC=\"" +
                 reference + "\"></IFRAME><EMBED SRC=\"" + reference +
@@ -123,61 +121,19 @@ TEST_P(OutsideFilesTest, NoOutputCarriesThemAndEachSaysWhatItLeftOut) {
         ExpectNothingOutside(ReadWholeFile(exported + '/' + name).text, "HTML export");
 }
 
-QString Absolute(const QString& home) {
-    return home + "/work/secret.txt";
-}
-
 INSTANTIATE_TEST_SUITE_P(References, OutsideFilesTest,
-                         testing::Values(HostileCase{"EncodedSlashUpperCase",
-                                                     [](const QString&) {
-                                                         return QString("..%2Fsecret.txt");
-                                                     }},
-                                         HostileCase{"EncodedSlashLowerCase",
-                                                     [](const QString&) {
-                                                         return QString("..%2fsecret.txt");
-                                                     }},
-                                         HostileCase{"EncodedDotsAndSlash",
-                                                     [](const QString&) {
-                                                         return QString("%2E%2E%2Fsecret.txt");
-                                                     }},
-                                         HostileCase{"EncodedDotsLowerCase",
-                                                     [](const QString&) {
-                                                         return QString("%2e%2e/secret.txt");
-                                                     }},
-                                         HostileCase{"Backslash",
-                                                     [](const QString&) {
-                                                         return QString("..\\secret.txt");
-                                                     }},
-                                         HostileCase{"EncodedBackslash",
-                                                     [](const QString&) {
-                                                         return QString("..%5Csecret.txt");
-                                                     }},
-                                         HostileCase{"AbsolutePath", Absolute},
-                                         HostileCase{
-                                             "FileAddress",
-                                             [](const QString& home) {
-                                                 return QUrl::fromLocalFile(Absolute(home)).toString();
-                                             }},
-                                         HostileCase{"OutsidePicture",
-                                                     [](const QString&) {
-                                                         return QString("..%2Fsecret.png");
-                                                     }},
-                                         HostileCase{"LinkLeadingOut",
-                                                     [](const QString&) {
-                                                         return QString("leak.png");
-                                                     }},
-                                         HostileCase{"Device",
-                                                     [](const QString&) {
-                                                         return QString("zero.png");
-                                                     }},
-                                         HostileCase{"Pipe",
-                                                     [](const QString&) {
-                                                         return QString("pipe.png");
-                                                     }},
-                                         HostileCase{"TextNamedAsAPicture",
-                                                     [](const QString&) {
-                                                         return QString("diary.png");
-                                                     }}),
+                         testing::Values(HostileCase{"EncodedSlashUpperCase", "..%2Fsecret.txt"},
+                                         HostileCase{"EncodedSlashLowerCase", "..%2fsecret.txt"},
+                                         HostileCase{"EncodedDotsAndSlash", "%2E%2E%2Fsecret.txt"},
+                                         HostileCase{"EncodedDotsLowerCase", "%2e%2e/secret.txt"},
+                                         HostileCase{"Backslash", "..\\secret.txt"},
+                                         HostileCase{"EncodedBackslash", "..%5Csecret.txt"},
+                                         HostileCase{"AbsolutePath", "{home}/work/secret.txt"},
+                                         HostileCase{"FileAddress", "file://{home}/work/secret.txt"},
+                                         HostileCase{"OutsidePicture", "..%2Fsecret.png"},
+                                         HostileCase{"LinkLeadingOut", "leak.png"},
+                                         HostileCase{"Device", "zero.png"}, HostileCase{"Pipe", "pipe.png"},
+                                         HostileCase{"TextNamedAsAPicture", "diary.png"}),
                          [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
 
 } // namespace

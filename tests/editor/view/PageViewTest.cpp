@@ -64,23 +64,28 @@ protected:
         return html;
     }
 
-    // The first picture's own size once the view has it, as "WxH".
-    std::string PictureSizeSoon() {
-        QString size;
+    // The script's answer once it is not empty; empty when it never was.
+    QString AnswerSoon(const char* script) {
+        QString answer;
         (void)QTest::qWaitFor(
             [&] {
                 bool answered = false;
-                view_.page()->runJavaScript(
-                    "(function(){const i=document.images[0];"
-                    "return i.complete&&i.naturalWidth?i.naturalWidth+'x'+i.naturalHeight:'';})()",
-                    QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
-                        size = value.toString();
-                        answered = true;
-                    });
-                return QTest::qWaitFor([&] { return answered; }, kTimeout) && !size.isEmpty();
+                view_.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                            [&](const QVariant& value) {
+                                                answer = value.toString();
+                                                answered = true;
+                                            });
+                return QTest::qWaitFor([&] { return answered; }, kTimeout) && !answer.isEmpty();
             },
             kTimeout);
-        return size.toStdString();
+        return answer;
+    }
+
+    // The first picture's own size once the view has it, as "WxH".
+    std::string PictureSizeSoon() {
+        return AnswerSoon("(function(){const i=document.images[0];"
+                          "return i.complete&&i.naturalWidth?i.naturalWidth+'x'+i.naturalHeight:'';})()")
+            .toStdString();
     }
 
     template <typename Signal> QList<QVariant> Await(Signal signal) {
@@ -346,20 +351,8 @@ TEST_F(PageViewTest, ShowsOnlyThePicturesOfThePagesFolder) {
     Show(R"(<HTML><BODY><IMG SRC="/dev/zero"><IMG SRC="pipe.png"><IMG SRC="zero.png"><IMG SRC=")" + secret +
          R"("><IMG SRC=")" + upward + R"("><IMG SRC="..%2F)" + upward +
          R"("><IMG SRC="rose.png"></BODY></HTML>)");
-    QString sizes;
-    const bool settled = QTest::qWaitFor(
-        [&] {
-            bool answered = false;
-            view_.page()->runJavaScript("Array.from(document.images).every(i=>i.complete)?"
-                                        "Array.from(document.images).map(i=>i.naturalWidth).join(','):''",
-                                        QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
-                                            sizes = value.toString();
-                                            answered = true;
-                                        });
-            return QTest::qWaitFor([&] { return answered; }, kTimeout) && !sizes.isEmpty();
-        },
-        kTimeout);
-    ASSERT_TRUE(settled) << "a picture never finished: " << sizes.toStdString();
+    const QString sizes = AnswerSoon("Array.from(document.images).every(i=>i.complete)?"
+                                     "Array.from(document.images).map(i=>i.naturalWidth).join(','):''");
     EXPECT_EQ(sizes, "0,0,0,0,0,0,40");
     EXPECT_LT(ResidentKilobytes() - before, 200 * 1024) << "the view read a device";
 }
