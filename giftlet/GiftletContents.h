@@ -36,8 +36,3 @@ bool GatherGiftletContents(const AppState& state, const QString& packFolder,
 // How large the Giftlet of the project will be: the stub and the archive of the packaged form, each file
 // stored or deflated as the archive will have it. The folder is only read.
 qint64 EstimatedGiftletSize(const AppState& state);
-
-// `pageText` with the Next Page link inserted before "</BODY>" when the page (numbered by its file name) is
-// not the last of `pageCount` and does not hold the current link text already.
-QByteArray AddNextPageLink(const AppState& state, const QString& pageFile, const QByteArray& pageText,
-                           int pageCount);

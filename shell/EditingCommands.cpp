@@ -2,14 +2,16 @@
 
 #include "AppState.h"
 #include "ColorText.h"
+#include "CommandHost.h"
 #include "Dialogs.h"
 #include "EditHistory.h"
 #include "Element.h"
 #include "FTools.h"
-#include "FWeb.h"
 #include "FontControls.h"
+#include "MainMenus.h"
 #include "NumberedTexts.h"
 #include "PictureSizePanel.h"
+#include "ProjectWorkspace.h"
 #include "SpellingMenu.h"
 #include "TableCommands.h"
 #include "WBUC.h"
@@ -73,8 +75,8 @@ QString HoverText(const QString& tag, const WBUC& surface) {
 
 } // namespace
 
-EditingCommands::EditingCommands(FWeb& window, WBUC& surface, Dialogs& dialogs, AppState& state)
-    : QObject(&window), window_(window), surface_(surface), dialogs_(dialogs), state_(state),
+EditingCommands::EditingCommands(CommandHost& window, WBUC& surface, Dialogs& dialogs, AppState& state)
+    : QObject(window.Owner()), window_(window), surface_(surface), dialogs_(dialogs), state_(state),
       tables_(new TableCommands(window, surface, dialogs, state)),
       spelling_(new SpellingMenu(*window.Menus().Pop(), surface, dialogs)) {
     ConnectFontControls();
@@ -102,7 +104,7 @@ void EditingCommands::ConnectFontControls() {
 
 void EditingCommands::ChooseColor(int swatch) {
     FontControls& fonts = window_.Fonts();
-    const qint32 color = dialogs_.ChooseColorDialog(&window_, fonts.Swatch(swatch), state_.CustColors);
+    const qint32 color = dialogs_.ChooseColorDialog(window_.Owner(), fonts.Swatch(swatch), state_.CustColors);
     if (color == -1)
         return;
     fonts.SetSwatch(swatch, color);
@@ -181,7 +183,7 @@ void EditingCommands::ConnectWorkWindow() {
     on(1, [this] { surface_.Copy(); });
     connect(work.bSel(2), &QPushButton::clicked, this, [this] { ShowMenu(window_.Menus().Pop2()); });
     on(3, [this] { AddLink(); });
-    on(4, [this, &work] { window_.ToolWindow().InsertPictureFromFile(&window_, work.height()); });
+    on(4, [this, &work] { window_.ToolWindow().InsertPictureFromFile(window_.Owner(), work.height()); });
     for (int button : {6, 7, 8, 9, 10, 11})
         on(button, [this, button] { Move(button); });
     on(5, [this] { window_.ToolWindow().ShowToolPanel(3, ""); });

@@ -5,7 +5,7 @@
 
 struct AppState;
 class Dialogs;
-class FWeb;
+class CommandHost;
 class QMenu;
 class SpellingMenu;
 class TableCommands;
@@ -18,7 +18,7 @@ class EditingCommands : public QObject {
     Q_OBJECT
 
 public:
-    EditingCommands(FWeb& window, WBUC& surface, Dialogs& dialogs, AppState& state);
+    EditingCommands(CommandHost& window, WBUC& surface, Dialogs& dialogs, AppState& state);
 
     // The message for a result of MoveElementOneElement; none for 0.
     void ShowMoveResult(int code);
@@ -38,7 +38,7 @@ private:
     void PopUp(QMenu* menu);
     void FollowCaret();
 
-    FWeb& window_;
+    CommandHost& window_;
     WBUC& surface_;
     Dialogs& dialogs_;
     AppState& state_;

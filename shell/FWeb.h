@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "CommandHost.h"
 #include "MainMenus.h"
 #include "ProjectWorkspace.h"
 #include "SavedProjects.h"
@@ -35,7 +36,7 @@ class WorkWindow;
 
 // The main window: the page, the toolbar, the font controls at the top right and the floating Work Window.
 // Making it prepares the working folder and loads page 1 of the unsaved project.
-class FWeb : public QMainWindow {
+class FWeb : public QMainWindow, public CommandHost {
     Q_OBJECT
 
 public:
@@ -56,7 +57,7 @@ public:
     void OpenAtStart();
     // Takes back the newest step of the page on show, or brings back the page deleted last when that came
     // after every step of this page.
-    void Undo();
+    void Undo() override;
     // Shows the current page in the page box, the caption and what can be undone.
     void ShowCurrentPage();
 
@@ -67,15 +68,16 @@ public:
 
     bool CommandBusy() const { return commandBusy_; }
     // Runs a command unless another guarded command is running.
-    void Guarded(const std::function<void()>& command);
-    ProjectWorkspace& Workspace() { return *workspace_; }
-    const MainMenus& Menus() const { return *menus_; }
-    FontControls& Fonts() const { return *frFont_; }
+    void Guarded(const std::function<void()>& command) override;
+    QWidget* Owner() override { return this; }
+    ProjectWorkspace& Workspace() override { return *workspace_; }
+    const MainMenus& Menus() const override { return *menus_; }
+    FontControls& Fonts() const override { return *frFont_; }
     ToolStrip& Tools() const { return *frTool_; }
-    WorkWindow& Work() const { return *frWork_; }
+    WorkWindow& Work() const override { return *frWork_; }
     WBUC& jWB() const { return *jWB_; }
     FOps& Ops() const { return *fOps_; }
-    FTools& ToolWindow() const { return *fTools_; }
+    FTools& ToolWindow() const override { return *fTools_; }
     fBitmap& BitmapWindow() const { return *fBitmap_; }
     FPic& PictureEditor() const { return *fPic_; }
     fIconMaker& IconEditor() const { return *fIconMaker_; }

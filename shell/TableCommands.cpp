@@ -2,10 +2,12 @@
 
 #include "AppState.h"
 #include "ColorText.h"
+#include "CommandHost.h"
 #include "Dialogs.h"
 #include "Element.h"
 #include "FTools.h"
-#include "FWeb.h"
+#include "MainMenus.h"
+#include "ProjectWorkspace.h"
 #include "QtText.h"
 #include "TableGrid.h"
 #include "TablePanel.h"
@@ -32,8 +34,8 @@ constexpr CellItem kCellItems[] = {
 
 } // namespace
 
-TableCommands::TableCommands(FWeb& window, WBUC& surface, Dialogs& dialogs, AppState& state)
-    : QObject(&window), window_(window), surface_(surface), dialogs_(dialogs), state_(state) {
+TableCommands::TableCommands(CommandHost& window, WBUC& surface, Dialogs& dialogs, AppState& state)
+    : QObject(window.Owner()), window_(window), surface_(surface), dialogs_(dialogs), state_(state) {
     const MainMenus& menus = window_.Menus();
     for (const CellItem& item : kCellItems)
         connect(menus.Item(item.name), &QAction::triggered, this,
@@ -74,7 +76,7 @@ void TableCommands::ChooseCellColor() {
     if (pls::page::Element* table = TableOf(cell); start.empty() && table)
         start = table->attributeOrEmpty("bgColor");
     const QString from = start.empty() ? surface_.BGColor() : ToQString(start);
-    const qint32 color = dialogs_.ChooseColorDialog(&window_, HexToColor(from), state_.CustColors);
+    const qint32 color = dialogs_.ChooseColorDialog(window_.Owner(), HexToColor(from), state_.CustColors);
     if (color != -1)
         surface_.SetCellColor(ColorToHex(color));
 }

@@ -4,7 +4,7 @@
 
 struct AppState;
 class Dialogs;
-class FWeb;
+class CommandHost;
 class WBUC;
 
 // The main window's table commands: the right-click items of a cell (rows and columns inserted and deleted,
@@ -14,7 +14,7 @@ class TableCommands : public QObject {
     Q_OBJECT
 
 public:
-    TableCommands(FWeb& window, WBUC& surface, Dialogs& dialogs, AppState& state);
+    TableCommands(CommandHost& window, WBUC& surface, Dialogs& dialogs, AppState& state);
 
     // Shows the cell's items only where there is a cell at hand, and offers Table Properties wherever a
     // table is.
@@ -24,7 +24,7 @@ private:
     void EditTableAtHand();
     void ChooseCellColor();
 
-    FWeb& window_;
+    CommandHost& window_;
     WBUC& surface_;
     Dialogs& dialogs_;
     AppState& state_;

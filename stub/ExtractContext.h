@@ -5,7 +5,7 @@
 #include "ArchiveInput.h"
 #include "CentralEntry.h"
 #include "EntryPath.h"
-#include "ExtractArchive.h"
+#include "ExtractTypes.h"
 
 enum { PASSWORD_MAX = 80 };
 

@@ -2,7 +2,7 @@
 #ifndef PLS_STUB_EXTRACT_REPORT_H
 #define PLS_STUB_EXTRACT_REPORT_H
 
-#include "ExtractArchive.h"
+#include "ExtractTypes.h"
 
 #if defined(__GNUC__)
 #define PLS_PRINTF_LIKE(f, a) __attribute__((format(printf, f, a)))

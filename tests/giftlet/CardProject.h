@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppState.h"
-#include "GiftletContents.h"
+#include "NextPageLinks.h"
 #include "ModFileOps.h"
 #include "TestPictures.h"
 

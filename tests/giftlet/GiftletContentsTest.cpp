@@ -1,4 +1,5 @@
 #include "GiftletContents.h"
+#include "NextPageLinks.h"
 
 #include "ArchiveListing.h"
 #include "FolderSnapshot.h"

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Dialogs.h"
+#include "PageFileName.h"
 #include "PageSurface.h"
 
 #include <QByteArray>
@@ -29,9 +30,6 @@ RepairedPage FixPictureRefs(const QString& pageFile);
 // another encoding made to say utf-8), so that every browser reads it as typed. False when it could not be
 // written; an empty page is never written.
 bool WritePageFile(const QString& path, const QByteArray& html);
-
-// "wgcard.html" for page 1, "Page<n>.html" for the others.
-QString PageFileName(int pageNumber);
 
 enum class FixReferences { No, Yes };
 enum class SavePageResult { Written, NothingToWrite, WriteFailed };

@@ -44,10 +44,6 @@ bool WritePageFile(const QString& path, const QByteArray& html) {
     return WriteTextFile(path, QByteArray::fromStdString(page->serialize()));
 }
 
-QString PageFileName(int pageNumber) {
-    return pageNumber == 1 ? QStringLiteral("wgcard.html") : QStringLiteral("Page%1.html").arg(pageNumber);
-}
-
 PageFileOutput::PageFileOutput(const AppState& state, const PageSurface& surface, Dialogs& dialogs)
     : state_(state), surface_(surface), dialogs_(dialogs) {}
 

@@ -4,7 +4,7 @@
 #include "Document.h"
 #include "Element.h"
 #include "ModFileOps.h"
-#include "PageFileOutput.h"
+#include "PageFileName.h"
 #include "PageReferences.h"
 
 #include <QCoreApplication>
