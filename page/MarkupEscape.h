@@ -15,6 +15,11 @@ namespace pls::page {
 //   Text       element content, TITLE's too: "<" and ">" as "&lt;" and "&gt;"; both quotes stay.
 //   Attribute  a value inside double quotes, the one way the program quotes: '"' as "&quot;"; "<", ">" and
 //              "'" stay, as inside double quotes they end nothing.
+//
+// Typing and pasting put text into the page through Text mode, each with one rule of its own before it:
+//   typing    leaves out C0 controls and DEL, which keyboard layouts give for Tab, Escape and the like;
+//   pasting   makes each line break (CR LF, CR or LF) a BR and leaves out NUL, as the parser leaves it out of
+//             the text it reads.
 enum class EscapeMode { Text, Attribute };
 
 void appendEscaped(std::string& out, std::string_view text, EscapeMode mode);
