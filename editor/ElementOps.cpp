@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Element.h"
+#include "MarkupEscape.h"
 #include "RangeContent.h"
 #include "Selection.h"
 
@@ -59,43 +60,29 @@ void Remember(EditState& state, Selected selected, const TextRange& range) {
     state.lastCopiedElement = selected == Selected::Element;
 }
 
-} // namespace
-
-bool AppendEscapedMarkup(std::string& html, char c) {
-    switch (c) {
-    case '&':
-        html += "&amp;";
-        return true;
-    case '<':
-        html += "&lt;";
-        return true;
-    case '>':
-        html += "&gt;";
-        return true;
-    default:
-        return false;
-    }
+// The parser leaves NUL out of the text it reads, and so does pasting.
+void AppendPastedLine(std::string& html, std::string_view line) {
+    std::string kept(line);
+    std::erase(kept, '\0');
+    appendEscaped(html, kept, EscapeMode::Text);
 }
+
+} // namespace
 
 std::string TextAsHtml(std::string_view text) {
     std::string html;
     html.reserve(text.size());
+    std::size_t line = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (AppendEscapedMarkup(html, text[i]))
+        if (text[i] != '\r' && text[i] != '\n')
             continue;
-        switch (text[i]) {
-        case '\r':
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            html += "<BR>";
-            break;
-        case '\n':
-            html += "<BR>";
-            break;
-        default:
-            html += text[i];
-        }
+        AppendPastedLine(html, text.substr(line, i - line));
+        html += "<BR>";
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        line = i + 1;
     }
+    AppendPastedLine(html, text.substr(line));
     return html;
 }
 

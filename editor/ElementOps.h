@@ -33,11 +33,9 @@ void Copy(EditState& state);
 // `clipboardText` is the system clipboard's plain text, pasted as text: exactly what was copied, its line
 // breaks as BR. Any mode outside the three only clears the selected element.
 void Paste(EditState& state, int mode, const std::string& clipboardText);
-// Plain text as HTML that shows it as it is: "&", "<" and ">" escaped, each line break a BR.
+// Plain text as HTML that shows it as it is: escaped as pasting escapes it (page/MarkupEscape.h), each line
+// break a BR.
 std::string TextAsHtml(std::string_view text);
-// Appends the character escaped when markup would take it ("&", "<", ">"); false, appending nothing, for
-// any other character.
-bool AppendEscapedMarkup(std::string& html, char c);
 // Marks where a starter card puts its photo: the frame and its words, which the first picture added there
 // replaces.
 inline constexpr std::string_view kPhotoPlaceholderId = "photospot";

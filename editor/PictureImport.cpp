@@ -1,5 +1,6 @@
 #include "PictureImport.h"
 
+#include "MarkupText.h"
 #include "ModFileOps.h"
 #include "PictureFile.h"
 #include "WindowsSafeName.h"
@@ -29,9 +30,9 @@ QString Ending(const QString& path) {
     return QFileInfo(WindowsSafeName(QFileInfo(path).fileName())).suffix().toLower();
 }
 
-// A value inside double quotes that cannot end the attribute or start markup, whatever the user typed.
+// A value inside double quotes that cannot end the attribute, whatever the user typed.
 QString QuotedValue(const QString& value) {
-    return "\"" + value.toHtmlEscaped() + "\"";
+    return "\"" + EscapedMarkup(value, pls::page::EscapeMode::Attribute) + "\"";
 }
 
 QString ProjectEnding(const QImage& picture) {

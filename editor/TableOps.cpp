@@ -2,6 +2,7 @@
 
 #include "Element.h"
 #include "ElementOps.h"
+#include "MarkupEscape.h"
 
 using namespace pls::page;
 
@@ -10,10 +11,7 @@ namespace {
 // A quoted attribute value, read back as it is: a stray quote must not end the value early, nor an
 // ampersand start a character reference.
 std::string Quoted(const std::string& value) {
-    std::string quoted = "\"";
-    for (const char c : value)
-        quoted += c == '"' ? std::string("&quot;") : c == '&' ? std::string("&amp;") : std::string(1, c);
-    return quoted + "\"";
+    return '"' + escaped(value, EscapeMode::Attribute) + '"';
 }
 
 } // namespace

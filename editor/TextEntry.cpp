@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "Element.h"
 #include "ElementOps.h"
+#include "MarkupEscape.h"
 #include "Selection.h"
 
 using namespace pls::page;
@@ -22,16 +23,12 @@ void DeleteOneCharacter(EditState& state, int from) {
     range.pasteHtml("");
 }
 
-// Text as HTML that shows it: the three characters that markup would take escaped, control characters
-// (which a layout gives for Tab, Escape and the like) left out.
+// Text as HTML that shows it, escaped as typing escapes it (page/MarkupEscape.h): control characters, which
+// a layout gives for Tab, Escape and the like, left out.
 std::string EscapedText(std::string_view text) {
-    std::string html;
-    html.reserve(text.size());
-    for (const char c : text) {
-        if (!AppendEscapedMarkup(html, c) && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
-            html += c;
-    }
-    return html;
+    std::string kept(text);
+    std::erase_if(kept, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    return escaped(kept, EscapeMode::Text);
 }
 
 // Takes what lies between the caret and a word step away from it.

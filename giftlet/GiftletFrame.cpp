@@ -7,6 +7,7 @@
 #include "GiftletTestRun.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
+#include "SaveTarget.h"
 
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
@@ -177,8 +178,7 @@ void GiftletFrame::MakeGiftlet() {
     }
     const QString target = folder + "/" + name;
     // The existing file is only replaced once the new one is complete.
-    if (FileExists(target) && dialogs_.MessageBox("File exists. Replace it?", MessageButtons::OkCancel,
-                                                  MessageIcon::Question) != MessageAnswer::Ok)
+    if (ConfirmSaveTarget(dialogs_, target).isEmpty())
         return;
     if (!saveCurrentPage_())
         return;

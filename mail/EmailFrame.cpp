@@ -4,6 +4,7 @@
 #include "MailProviders.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
+#include "SaveTarget.h"
 #include "SentRecord.h"
 
 #include <QButtonGroup>
@@ -444,11 +445,9 @@ void EmailFrame::SaveCopy() {
         dialogs_.MessageBox(Text(136), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    const QString path = dialogs_.SaveEmailDialog(window()->parentWidget(), "Save Email");
+    const QString path =
+        ConfirmSaveTarget(dialogs_, dialogs_.SaveEmailDialog(window()->parentWidget(), "Save Email"));
     if (path.isEmpty())
-        return;
-    if (FileExists(path) && dialogs_.MessageBox("File exists. Replace it?", MessageButtons::OkCancel,
-                                                MessageIcon::Question) != MessageAnswer::Ok)
         return;
     // Written beside the target and swapped in when complete, so a failed write keeps the old file.
     if (!WriteTextFile(path, muc_.EmailFileText()))

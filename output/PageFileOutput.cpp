@@ -6,6 +6,7 @@
 #include "Element.h"
 #include "ModFileOps.h"
 #include "PageReferences.h"
+#include "SaveTarget.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -68,11 +69,8 @@ ExportResult PageFileOutput::SavePageAsHtmlFile(QWidget* owner) {
     if (!AgreesToLeaveOut(dialogs_, page.leftOut))
         return ExportResult::Cancelled;
     const QString chosen =
-        dialogs_.SaveFileDialog(owner, "Save Text to File", "HTML Files(*.html)", "*.html", "html");
+        ChooseSaveTarget(dialogs_, owner, "Save Text to File", "HTML Files(*.html)", "*.html", "html");
     if (chosen.isEmpty())
-        return ExportResult::Cancelled;
-    if (FileExists(chosen) && dialogs_.MessageBox("File exists. Replace it?", MessageButtons::OkCancel,
-                                                  MessageIcon::None) != MessageAnswer::Ok)
         return ExportResult::Cancelled;
     if (!page.pictures.isEmpty())
         return ExportWithPictures(chosen, page);

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "Element.h"
 #include "InlineStyle.h"
+#include "MarkupText.h"
 #include "ModFileOps.h"
 #include "NextPageLinks.h"
 #include "PageFileOutput.h"
@@ -55,10 +56,6 @@ QByteArray FontFaces() {
                    "\");font-weight:" + (bold ? "bold" : "normal") + "}";
     }
     return css;
-}
-
-QByteArray Escaped(const std::string& text) {
-    return QString::fromStdString(text).toHtmlEscaped().toUtf8();
 }
 
 // A colour as a style sheet takes it: the page's "FF0000" needs its "#"; anything but letters, digits and "#"
@@ -141,7 +138,8 @@ QByteArray CellStyle(const Element& body) {
         css += "background-image:url(" + picture + ");";
     if (const std::string colour = CssColour(body.attributeOrEmpty("text")); !colour.empty())
         css += "color:" + colour + ";";
-    return Escaped(css + style.text());
+    return QByteArray::fromStdString(
+        pls::page::escaped(css + style.text(), pls::page::EscapeMode::Attribute));
 }
 
 QByteArray LinkColours(const Element& body, int number) {
@@ -234,9 +232,9 @@ QByteArray SingleFileCardHtml(const AppState& state, CardFiles& files) {
            (policy.isEmpty() ? QByteArray()
                              : "<META HTTP-EQUIV=\"Content-Security-Policy\" CONTENT=\"" + policy + "\">\n") +
            "<META NAME=\"generator\" CONTENT=\"Pageloft Studio\">\n<TITLE>" +
-           parts.title.toHtmlEscaped().toUtf8() + "</TITLE>\n<STYLE>" + parts.css +
-           "</STYLE>\n</HEAD><BODY>\n" + parts.pages.join() + "<P CLASS=\"made\">" + kMadeWithLine.toUtf8() +
-           "</P>\n</BODY></HTML>\n";
+           EscapedMarkup(parts.title, pls::page::EscapeMode::Text).toUtf8() + "</TITLE>\n<STYLE>" +
+           parts.css + "</STYLE>\n</HEAD><BODY>\n" + parts.pages.join() + "<P CLASS=\"made\">" +
+           kMadeWithLine.toUtf8() + "</P>\n</BODY></HTML>\n";
 }
 
 CardOutcome WriteSingleFileCard(const AppState& state, const QString& target) {

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "ModFileOps.h"
 #include "NumberedTexts.h"
+#include "SaveTarget.h"
 
 #include <cmath>
 
@@ -116,11 +117,8 @@ void FPicFlows::SaveJPG() {
         picture_.SendToBottom();
         picture_.HidePicture();
         const QString path =
-            dialogs_.SaveFileDialog(owner_, "Save AS JPG File", "JPG Files(*.jpg)", "*.jpg", "jpg");
-        const bool replace =
-            path.isEmpty() || !FileExists(path) ||
-            dialogs_.MessageBox(Text(105), MessageButtons::OkCancel, MessageIcon::None) == MessageAnswer::Ok;
-        if (!path.isEmpty() && replace) {
+            ChooseSaveTarget(dialogs_, owner_, "Save AS JPG File", "JPG Files(*.jpg)", "*.jpg", "jpg");
+        if (!path.isEmpty()) {
             // The file there is replaced only by a complete JPEG, so it is not deleted beforehand.
             ModPics::Figures figures;
             if (pics_.SavePictureAsJpeg(path, &figures)) {

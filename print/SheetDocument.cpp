@@ -1,5 +1,6 @@
 #include "SheetDocument.h"
 
+#include "MarkupText.h"
 #include "SingleFileCard.h"
 
 namespace {
@@ -46,7 +47,8 @@ QByteArray Px(double value) {
 // reach past the paper's edge, and the engine would break it there.
 QByteArray PanelContent(const Panel& panel, const SheetPages& card, QSizeF inner) {
     if (panel.shows == PanelShows::MadeWithLine)
-        return "<DIV CLASS=\"made\">" + kMadeWithLine.toHtmlEscaped().toUtf8() + "</DIV>";
+        return "<DIV CLASS=\"made\">" + EscapedMarkup(kMadeWithLine, pls::page::EscapeMode::Text).toUtf8() +
+               "</DIV>";
     if (panel.shows != PanelShows::Page || panel.page < 1 || panel.page > card.pages.size())
         return {};
     const double scale = inner.width() / kMmPerCssPixel / kPageLayoutWidth;

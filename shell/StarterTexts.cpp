@@ -1,5 +1,7 @@
 #include "StarterTexts.h"
 
+#include "MarkupText.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -82,7 +84,7 @@ QByteArray FillStarterTexts(const QByteArray& page, const QLocale& locale) {
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
         const QString words = StarterText(match.captured(1), locale);
         filled += text.mid(done, match.capturedStart() - done);
-        filled += words.isEmpty() ? match.captured() : words.toHtmlEscaped();
+        filled += words.isEmpty() ? match.captured() : EscapedMarkup(words, pls::page::EscapeMode::Text);
         done = match.capturedEnd();
     }
     return (filled + text.mid(done)).toUtf8();
