@@ -40,9 +40,10 @@ void PasteOverElementText(Document& document, Element& element, const std::strin
 
 // The text block or picture to swap with: within 10 elements in document order, and neither inside the
 // moving element nor around it, since moving past either would take the element out of the page.
-Element* SwapPartner(const Document& document, const Element& selected, int direction) {
+Element* SwapPartner(const Document& document, const Element& selected, Toward toward) {
     const auto& elements = document.allElements();
     const long start = long(selected.sourceIndex());
+    const long direction = toward == Toward::Next ? 1 : -1;
     for (long k = 1; k <= 10; ++k) {
         const long index = start + k * direction;
         if (index < 0 || index >= long(elements.size()))
@@ -153,15 +154,15 @@ void Copy(EditState& state) {
     (selected == Selected::Text ? state.textClip : state.tagClip) = range.htmlText();
 }
 
-void Paste(EditState& state, int mode, const std::string& clipboardText) {
+void Paste(EditState& state, PasteFrom from, const std::string& clipboardText) {
     if (!state.document)
         return;
-    const std::string text = mode == int(PasteFrom::TextClip) ? state.textClip : TextAsHtml(clipboardText);
-    const bool pastesText = mode == int(PasteFrom::TextClip) || mode == int(PasteFrom::SystemClipboard);
+    const std::string text = from == PasteFrom::TextClip ? state.textClip : TextAsHtml(clipboardText);
+    const bool pastesText = from == PasteFrom::TextClip || from == PasteFrom::SystemClipboard;
     if (pastesText && !text.empty())
         DeleteSelectedText(state, Emptied::Stay);
     state.selectedElement.reset();
-    if (mode == int(PasteFrom::TagClip)) {
+    if (from == PasteFrom::TagClip) {
         if (state.tagClip.empty())
             return;
         if (Element* current = state.currentElement.get())
@@ -232,11 +233,11 @@ void InsertAtCaret(EditState& state, const std::string& html) {
     range->pasteHtml(html);
 }
 
-void MoveElementOneSpace(EditState& state, int mode) {
+void MoveElementOneSpace(EditState& state, Nudge nudge) {
     Element* current = state.currentElement.get();
     if (!state.document || !current)
         return;
-    switch (Nudge(mode)) {
+    switch (nudge) {
     case Nudge::Left: {
         TextRange range = TextRange::bodyRange(*state.document);
         range.moveToElementText(*current);
@@ -262,13 +263,13 @@ void MoveElementOneSpace(EditState& state, int mode) {
     }
 }
 
-MoveResult MoveElementOneElement(EditState& state, int direction) {
+MoveResult MoveElementOneElement(EditState& state, Toward toward) {
     Element* selected = state.selectedElement.get();
     if (!selected || !state.document)
         return MoveResult::NothingSelected;
     if (!IsBlockOrPicture(*selected))
         return MoveResult::NotBlockOrPicture;
-    Element* target = SwapPartner(*state.document, *selected, direction);
+    Element* target = SwapPartner(*state.document, *selected, toward);
     if (!target)
         return MoveResult::NoPartner;
     const std::string html = selected->outerHtml();
@@ -276,7 +277,7 @@ MoveResult MoveElementOneElement(EditState& state, int direction) {
     ReplaceElemHTML(state, selected, "");
     if (Element* still = partner.get())
         still->insertAdjacentHtml(
-            direction == -1 ? AdjacentPosition::BeforeBegin : AdjacentPosition::AfterEnd, html);
+            toward == Toward::Previous ? AdjacentPosition::BeforeBegin : AdjacentPosition::AfterEnd, html);
     state.selectedElement.reset();
     return MoveResult::Moved;
 }

@@ -12,12 +12,14 @@ class Element;
 // Moving content as HTML fragments: text selections through the text clipboard, whole (double-clicked)
 // elements through the element clipboard, and nudging or swapping page elements.
 
-enum class Selected { Nothing = 0, Text = 1, Element = 2 };
-enum class PasteFrom { TextClip = 0, TagClip = 1, SystemClipboard = 2 };
-enum class Nudge { Left = 0, Up = 1, Right = 2, Down = 3 };
+enum class Selected { Nothing, Text, Element };
+enum class PasteFrom { TextClip, TagClip, SystemClipboard };
+enum class Nudge { Left, Up, Right, Down };
+// Which way a block or picture swaps places: with one after it in the page, or one before it.
+enum class Toward { Next, Previous };
 // Where new content goes: by the current element, or at the caret (a picture dropped into text).
 enum class Placement { ByElement, AtCaret };
-enum class MoveResult { Moved = 0, NothingSelected = 1, NotBlockOrPicture = 2, NoPartner = 3 };
+enum class MoveResult { Moved, NothingSelected, NotBlockOrPicture, NoPartner };
 
 Selected IfSelection(const EditState& state);
 void Cut(EditState& state);
@@ -31,8 +33,8 @@ enum class Emptied {
 bool DeleteSelectedText(EditState& state, Emptied emptied);
 void Copy(EditState& state);
 // `clipboardText` is the system clipboard's plain text, pasted as text: exactly what was copied, its line
-// breaks as BR. Any mode outside the three only clears the selected element.
-void Paste(EditState& state, int mode, const std::string& clipboardText);
+// breaks as BR. Any value outside the three only clears the selected element.
+void Paste(EditState& state, PasteFrom from, const std::string& clipboardText);
 // Plain text as HTML that shows it as it is: escaped as pasting escapes it (page/MarkupEscape.h), each line
 // break a BR.
 std::string TextAsHtml(std::string_view text);
@@ -51,6 +53,5 @@ void InsertElementHTML(EditState& state, const std::string& html);
 // photo placeholder), after what went there before; else where the current element says (see
 // InsertElementHTML).
 void InsertAtCaret(EditState& state, const std::string& html);
-void MoveElementOneSpace(EditState& state, int mode);
-// direction 1 forward, -1 back.
-MoveResult MoveElementOneElement(EditState& state, int direction);
+void MoveElementOneSpace(EditState& state, Nudge nudge);
+MoveResult MoveElementOneElement(EditState& state, Toward toward);

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "EditHistory.h"
 #include "Element.h"
+#include "ElementOps.h"
 #include "FTools.h"
 #include "FontControls.h"
 #include "MainMenus.h"
@@ -128,9 +129,11 @@ void EditingCommands::ConnectMenus() {
     for (const char* item : {"mCopy", "mCopyPop"})
         on(item, [this] { surface_.Copy(); });
     on("mPasteNewest", [this] { surface_.PasteNewest(); });
+    // The items are numbered in the order of the three clipboards.
+    const PasteFrom clipboards[] = {PasteFrom::TextClip, PasteFrom::TagClip, PasteFrom::SystemClipboard};
     for (int i = 0; i < 3; ++i) {
         for (const char* menu : {"mPaste_%1", "mPasteP_%1", "mPasteP2_%1"})
-            on(QString(menu).arg(i), [this, i] { surface_.Paste(i); });
+            on(QString(menu).arg(i), [this, from = clipboards[i]] { surface_.Paste(from); });
     }
     on("mBold", [this] { surface_.ToggleBold(); });
     on("mItalic", [this] { surface_.ToggleItalic(); });
@@ -193,20 +196,25 @@ void EditingCommands::ConnectWorkWindow() {
 
 void EditingCommands::Move(int button) {
     if (button == 6 || button == 11) {
-        ShowMoveResult(surface_.MoveElementOneElement(button == 6 ? 1 : -1));
+        ShowMoveResult(surface_.MoveElementOneElement(button == 6 ? Toward::Next : Toward::Previous));
         return;
     }
     if (!surface_.HasCurrentElement()) {
         dialogs_.MessageBox(Text(108), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    surface_.MoveElementOneSpace(button - 7);
+    // Buttons 7 to 10 nudge the current element one space each way.
+    const Nudge nudges[] = {Nudge::Left, Nudge::Up, Nudge::Right, Nudge::Down};
+    surface_.MoveElementOneSpace(nudges[button - 7]);
 }
 
-void EditingCommands::ShowMoveResult(int code) {
-    const int texts[] = {0, 108, 110, 111};
-    if (code >= 1 && code <= 3)
-        dialogs_.MessageBox(Text(texts[code]), MessageButtons::Ok, MessageIcon::None);
+void EditingCommands::ShowMoveResult(MoveResult result) {
+    const int text = result == MoveResult::NothingSelected     ? 108
+                     : result == MoveResult::NotBlockOrPicture ? 110
+                     : result == MoveResult::NoPartner         ? 111
+                                                               : 0;
+    if (text != 0)
+        dialogs_.MessageBox(Text(text), MessageButtons::Ok, MessageIcon::None);
 }
 
 void EditingCommands::AddLink() {
@@ -221,7 +229,7 @@ void EditingCommands::AddLink() {
 
 void EditingCommands::EnableItems() {
     const MainMenus& menus = window_.Menus();
-    const int selection = surface_.IfSelection();
+    const Selected selection = surface_.IfSelection();
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     // A picture on the clipboard goes in as a picture file of the project.
     const bool clipboardText = clipboard && (clipboard->hasImage() || !clipboard->text().isEmpty());
@@ -233,8 +241,8 @@ void EditingCommands::EnableItems() {
             menus.Enable(name, on);
     };
     EnableUndo();
-    enable({"mCut", "mCopy", "mCutPop", "mCopyPop"}, selection == 1 || selection == 2);
-    enable({"mSelText", "mSelTextP"}, selection == 1);
+    enable({"mCut", "mCopy", "mCutPop", "mCopyPop"}, selection != Selected::Nothing);
+    enable({"mSelText", "mSelTextP"}, selection == Selected::Text);
     for (int i = 0; i < 3; ++i) {
         for (const char* menu : {"mPaste_%1", "mPasteP_%1", "mPasteP2_%1"})
             menus.Enable(QString(menu).arg(i), pastable[i]);
@@ -270,7 +278,7 @@ void EditingCommands::ConnectSurfaceEvents() {
             window_.Guarded([this] { FollowCaret(); });
     });
     connect(&surface_, &WBUC::DoubleClick, this, [this](const QString& tag) {
-        const bool movable = surface_.IfSelection() == 2 && (tag == "FONT" || tag == "IMG");
+        const bool movable = surface_.IfSelection() == Selected::Element && (tag == "FONT" || tag == "IMG");
         window_.Work().findChild<QGroupBox*>("FrSel")->setEnabled(movable);
     });
     connect(&surface_, &WBUC::RightClick, this, [this] {

@@ -10,6 +10,7 @@ class QMenu;
 class SpellingMenu;
 class TableCommands;
 class WBUC;
+enum class MoveResult;
 
 // The main window's editing commands: its font controls, Edit menu, right-click and paste menus and Work
 // Window buttons call the edit surface, and the window follows the surface's events (font boxes at the caret,
@@ -20,8 +21,8 @@ class EditingCommands : public QObject {
 public:
     EditingCommands(CommandHost& window, WBUC& surface, Dialogs& dialogs, AppState& state);
 
-    // The message for a result of MoveElementOneElement; none for 0.
-    void ShowMoveResult(int code);
+    // The message for a result of MoveElementOneElement; none when the element moved.
+    void ShowMoveResult(MoveResult result);
     // Undo and Redo are enabled only when there is something to take back or make again.
     void EnableUndo();
 

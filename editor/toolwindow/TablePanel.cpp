@@ -40,7 +40,7 @@ void SelectOption(const std::array<QRadioButton*, 3>& options, const std::string
     }
 }
 
-QString Selected(const std::array<QRadioButton*, 3>& options) {
+QString CheckedText(const std::array<QRadioButton*, 3>& options) {
     for (QRadioButton* option : options) {
         if (option->isChecked())
             return option->text();
@@ -181,16 +181,18 @@ void TablePanel::OnOKTable(int index) {
     const QString bgColor = ColorToHex(boxColor3_->Color());
     WBUC& surface = context_.surface;
     const TableShape shape{spinRows_->value(), spinColumns_->value()};
-    if (labNewTable_->isVisibleTo(this)) {
-        surface.AddTable(width, height, border, bgColor, Selected(opH_), Selected(opHTD_), Selected(opVTD_),
-                         padding, shape);
-    } else if (surface.HasCurrentElement() && surface.CurrentElementTag() == "TABLE") {
-        surface.EditTable(*surface.CurrentElement(),
-                          {ToStdString(width), ToStdString(height), ToStdString(border), ToStdString(bgColor),
-                           ToStdString(Selected(opH_)), ToStdString(Selected(opHTD_)),
-                           ToStdString(Selected(opVTD_)), ToStdString(padding)},
-                          shape);
-    }
+    const TableSettings settings{ToStdString(width),
+                                 ToStdString(height),
+                                 ToStdString(border),
+                                 ToStdString(bgColor),
+                                 ToStdString(CheckedText(opH_)),
+                                 ToStdString(CheckedText(opHTD_)),
+                                 ToStdString(CheckedText(opVTD_)),
+                                 ToStdString(padding)};
+    if (labNewTable_->isVisibleTo(this))
+        surface.AddTable(settings, shape);
+    else if (surface.HasCurrentElement() && surface.CurrentElementTag() == "TABLE")
+        surface.EditTable(*surface.CurrentElement(), settings, shape);
     context_.tools.HideTools();
 }
 

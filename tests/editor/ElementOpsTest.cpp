@@ -47,7 +47,7 @@ TEST(ElementOps, CutTextAndPasteItAtAClickedPoint) {
     Page target("<FONT>one  three</FONT><FONT>fo|ur</FONT>");
     target.state.currentTextRange = std::make_unique<TextRange>(target.document->selection().createRange());
     target.state.textClip = page.state.textClip;
-    Paste(target.state, int(PasteFrom::TextClip), {});
+    Paste(target.state, PasteFrom::TextClip, {});
     EXPECT_EQ(target.Body(), "<FONT>one  three</FONT><FONT>fo<B>two</B>ur</FONT>");
 }
 
@@ -61,16 +61,17 @@ TEST(ElementOps, CutPictureAndPasteItWithoutCurrentElement) {
     EXPECT_FALSE(page.state.selectedElement);
 
     page.state.currentElement.reset();
-    Paste(page.state, int(PasteFrom::TagClip), {});
+    Paste(page.state, PasteFrom::TagClip, {});
     EXPECT_EQ(page.Body(), R"(<FONT>a</FONT><FONT>b</FONT><IMG SRC="rose.jpg">)");
 }
 
 TEST(ElementOps, PasteWithNothingToPasteOnlyClearsTheSelectedElement) {
-    for (int mode : {int(PasteFrom::TagClip), 3}) {
-        SCOPED_TRACE(mode);
+    // The element clipboard holds nothing here; the other value is none of the three.
+    for (PasteFrom from : {PasteFrom::TagClip, PasteFrom(3)}) {
+        SCOPED_TRACE(int(from));
         Page page("<FONT>abc</FONT>");
         page.SelectWhole("FONT");
-        Paste(page.state, mode, "ignored");
+        Paste(page.state, from, "ignored");
         EXPECT_FALSE(page.state.selectedElement);
         EXPECT_EQ(page.document->selection().type(), "Text") << "the highlight stays";
         EXPECT_EQ(page.Body(), "<FONT>abc</FONT>");
@@ -94,7 +95,7 @@ TEST(ElementOps, SystemClipboardTextIsPastedAsText) {
         SCOPED_TRACE(c.name);
         Page page("<FONT>a|b</FONT>");
         page.state.currentTextRange = std::make_unique<TextRange>(page.document->selection().createRange());
-        Paste(page.state, int(PasteFrom::SystemClipboard), c.copied);
+        Paste(page.state, PasteFrom::SystemClipboard, c.copied);
         EXPECT_EQ(page.Body(), c.body);
     }
 }
@@ -116,35 +117,35 @@ TEST(ElementOps, MoveElementOneSpace) {
         SCOPED_TRACE(c.name);
         Page page(c.before);
         page.state.currentElement = ElementRef(&test::firstElement(*page.document, "FONT"));
-        MoveElementOneSpace(page.state, int(c.nudge));
+        MoveElementOneSpace(page.state, c.nudge);
         EXPECT_EQ(page.Body(), c.after);
     }
 }
 
 TEST(ElementOps, MoveElementOneElementResults) {
     Page nothing("<FONT>a</FONT><FONT>b</FONT>");
-    EXPECT_EQ(MoveElementOneElement(nothing.state, 1), MoveResult::NothingSelected);
+    EXPECT_EQ(MoveElementOneElement(nothing.state, Toward::Next), MoveResult::NothingSelected);
 
     Page table("<TABLE><TR><TD>x</TD></TR></TABLE><FONT>b</FONT>");
     table.SelectWhole("TABLE");
-    EXPECT_EQ(MoveElementOneElement(table.state, 1), MoveResult::NotBlockOrPicture);
+    EXPECT_EQ(MoveElementOneElement(table.state, Toward::Next), MoveResult::NotBlockOrPicture);
 
     Page first("<FONT>a</FONT><FONT>b</FONT>");
     first.SelectWhole("FONT");
-    EXPECT_EQ(MoveElementOneElement(first.state, -1), MoveResult::NoPartner);
+    EXPECT_EQ(MoveElementOneElement(first.state, Toward::Previous), MoveResult::NoPartner);
     EXPECT_EQ(first.Body(), "<FONT>a</FONT><FONT>b</FONT>");
 }
 
 TEST(ElementOps, AdjacentBlocksSwapEitherWay) {
     Page forward("<FONT>a</FONT><FONT>b</FONT>");
     forward.SelectWhole("FONT");
-    EXPECT_EQ(MoveElementOneElement(forward.state, 1), MoveResult::Moved);
+    EXPECT_EQ(MoveElementOneElement(forward.state, Toward::Next), MoveResult::Moved);
     EXPECT_EQ(forward.Body(), "<FONT>b</FONT><FONT>a</FONT>");
     EXPECT_FALSE(forward.state.selectedElement);
 
     Page back(R"(<FONT>a</FONT><IMG SRC="p.gif">)");
     back.SelectWhole("IMG");
-    EXPECT_EQ(MoveElementOneElement(back.state, -1), MoveResult::Moved);
+    EXPECT_EQ(MoveElementOneElement(back.state, Toward::Previous), MoveResult::Moved);
     EXPECT_EQ(back.Body(), R"(<IMG SRC="p.gif"><FONT>a</FONT>)");
 }
 
@@ -153,7 +154,7 @@ struct MoveCase {
     std::string before;
     const char* selectedTag;
     int nth; // which element of that tag is selected
-    int direction;
+    Toward toward;
     MoveResult result;
     std::string after;
 };
@@ -166,7 +167,7 @@ TEST_P(MovingABlock, NeverRemovesContent) {
     const MoveCase& c = GetParam();
     Page page(c.before);
     page.SelectWhole(c.selectedTag, c.nth);
-    EXPECT_EQ(MoveElementOneElement(page.state, c.direction), c.result);
+    EXPECT_EQ(MoveElementOneElement(page.state, c.toward), c.result);
     EXPECT_EQ(page.Body(), c.after);
     // No text left in two nodes where the browser, reading the saved page, would make one.
     EXPECT_EQ(test::treeShape(*Document::parse(page.document->serialize())), test::treeShape(*page.document));
@@ -190,25 +191,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MovingABlock,
     testing::Values(
         MoveCase{"PictureInsideTheBlockIsSkipped", R"(<FONT>Hi <IMG SRC="a.gif"></FONT><FONT>World</FONT>)",
-                 "FONT", 0, 1, MoveResult::Moved, R"(<FONT>World</FONT><FONT>Hi <IMG SRC="a.gif"></FONT>)"},
-        MoveCase{"OnlyTheBlockItselfInside", R"(<FONT>Hi <IMG SRC="a.gif"></FONT>)", "FONT", 0, 1,
+                 "FONT", 0, Toward::Next, MoveResult::Moved,
+                 R"(<FONT>World</FONT><FONT>Hi <IMG SRC="a.gif"></FONT>)"},
+        MoveCase{"OnlyTheBlockItselfInside", R"(<FONT>Hi <IMG SRC="a.gif"></FONT>)", "FONT", 0, Toward::Next,
                  MoveResult::NoPartner, R"(<FONT>Hi <IMG SRC="a.gif"></FONT>)"},
-        MoveCase{"NestedBlockBackPastItsParent", "<FONT>out <FONT>in</FONT></FONT>", "FONT", 1, -1,
-                 MoveResult::NoPartner, "<FONT>out <FONT>in</FONT></FONT>"},
+        MoveCase{"NestedBlockBackPastItsParent", "<FONT>out <FONT>in</FONT></FONT>", "FONT", 1,
+                 Toward::Previous, MoveResult::NoPartner, "<FONT>out <FONT>in</FONT></FONT>"},
         MoveCase{"NestedBlockBackPastTheBlockBeforeItsParent",
-                 "<FONT>before</FONT><FONT>out <FONT>in</FONT></FONT>", "FONT", 2, -1, MoveResult::Moved,
-                 "<FONT>in</FONT><FONT>before</FONT><FONT>out </FONT>"},
-        MoveCase{"NestedBlockForward", "<FONT>out <FONT>in</FONT></FONT><FONT>next</FONT>", "FONT", 1, 1,
-                 MoveResult::Moved, "<FONT>out </FONT><FONT>next</FONT><FONT>in</FONT>"},
-        MoveCase{"PictureBackPastTheBlockAroundIt", R"(<FONT>a <IMG SRC="p.gif"></FONT>)", "IMG", 0, -1,
-                 MoveResult::NoPartner, R"(<FONT>a <IMG SRC="p.gif"></FONT>)"},
-        MoveCase{"TargetNineElementsOnIsFound", kNine, "FONT", 0, 1, MoveResult::Moved,
+                 "<FONT>before</FONT><FONT>out <FONT>in</FONT></FONT>", "FONT", 2, Toward::Previous,
+                 MoveResult::Moved, "<FONT>in</FONT><FONT>before</FONT><FONT>out </FONT>"},
+        MoveCase{"NestedBlockForward", "<FONT>out <FONT>in</FONT></FONT><FONT>next</FONT>", "FONT", 1,
+                 Toward::Next, MoveResult::Moved, "<FONT>out </FONT><FONT>next</FONT><FONT>in</FONT>"},
+        MoveCase{"PictureBackPastTheBlockAroundIt", R"(<FONT>a <IMG SRC="p.gif"></FONT>)", "IMG", 0,
+                 Toward::Previous, MoveResult::NoPartner, R"(<FONT>a <IMG SRC="p.gif"></FONT>)"},
+        MoveCase{"TargetNineElementsOnIsFound", kNine, "FONT", 0, Toward::Next, MoveResult::Moved,
                  BlocksBetween(9) + "<FONT>b</FONT><FONT>a</FONT>"},
-        MoveCase{"TargetElevenElementsOnIsTooFar", kTen, "FONT", 0, 1, MoveResult::NoPartner, kTen},
-        MoveCase{"SkippedTargetsCountAsSteps", kSkipped, "FONT", 0, 1, MoveResult::Moved,
+        MoveCase{"TargetElevenElementsOnIsTooFar", kTen, "FONT", 0, Toward::Next, MoveResult::NoPartner,
+                 kTen},
+        MoveCase{"SkippedTargetsCountAsSteps", kSkipped, "FONT", 0, Toward::Next, MoveResult::Moved,
                  BlocksBetween(7) + "<FONT>b</FONT><FONT>a<IMG SRC=\"in.gif\"><FONT>c</FONT></FONT>"},
-        MoveCase{"SkippedTargetsCountAsStepsUpToTen", kSkippedTooFar, "FONT", 0, 1, MoveResult::NoPartner,
-                 kSkippedTooFar}),
+        MoveCase{"SkippedTargetsCountAsStepsUpToTen", kSkippedTooFar, "FONT", 0, Toward::Next,
+                 MoveResult::NoPartner, kSkippedTooFar}),
     [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
 // A picture dropped onto a starter card's photo frame or its words takes the frame's place, as one added

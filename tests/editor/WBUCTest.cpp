@@ -3,6 +3,7 @@
 #include "CharacterData.h"
 #include "Document.h"
 #include "Element.h"
+#include "ElementOps.h"
 #include "ModFileOps.h"
 #include "PageView.h"
 #include "Selection.h"
@@ -598,7 +599,7 @@ TEST_P(ShiftSelection, ExtendsFromWhereItStartedAndShows) {
     EXPECT_TRUE(ShowsSoon("window.getSelection().toString()",
                           [&](const QString& shown) { return shown == selected; }));
     EXPECT_EQ(SelectedText(), selected);
-    EXPECT_EQ(surface_.IfSelection(), 1) << "the formatting commands act on it";
+    EXPECT_EQ(surface_.IfSelection(), Selected::Text) << "the formatting commands act on it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -839,7 +840,7 @@ TEST_F(WBUCTest, CopyAndPasteShareTheDesktopsClipboard) {
     EXPECT_TRUE(surface_.Source().contains("FROM &lt;OUTSIDE&gt;")) << surface_.Source().toStdString();
 
     DoubleClickAt(CentreOf("img"));
-    ASSERT_EQ(surface_.IfSelection(), 2);
+    ASSERT_EQ(surface_.IfSelection(), Selected::Element);
     surface_.Copy();
     ClickAt(CentreOf("#withfont"));
     surface_.PasteNewest();
@@ -859,7 +860,7 @@ TEST_F(WBUCTest, AnElementOfAnOddNameShowsAndTheViewFollowsLaterEdits) {
 TEST_F(WBUCTest, ElementClipboardAndFormattingThroughTheSurface) {
     Load(kPage);
     DoubleClickAt(CentreOf("img"));
-    EXPECT_EQ(surface_.IfSelection(), 2);
+    EXPECT_EQ(surface_.IfSelection(), Selected::Element);
     surface_.SetSelColor("#00FF00");
     EXPECT_FALSE(surface_.Source().contains("#00FF00")) << "no formatting while a whole element is selected";
     surface_.Cut();
@@ -867,16 +868,17 @@ TEST_F(WBUCTest, ElementClipboardAndFormattingThroughTheSurface) {
     EXPECT_FALSE(surface_.Source().contains("<IMG"));
 
     ClickAt(QPoint(850, 650)); // empty page space: no current element
-    surface_.Paste(1);
+    surface_.Paste(PasteFrom::TagClip);
     EXPECT_TRUE(surface_.Source().contains(R"(<IMG SRC="none.gif" WIDTH="50" HEIGHT="50"></BODY>)"))
         << surface_.Source().toStdString();
 
     surface_.View().Select({{0, 1, 0, 0}, 0}, {{0, 1, 0, 0}, 5});
     ASSERT_TRUE(QTest::qWaitFor([&] { return surface_.SelText() == "Hello"; }, kTimeout));
-    EXPECT_EQ(surface_.IfSelection(), 1);
+    EXPECT_EQ(surface_.IfSelection(), Selected::Text);
     surface_.SetSelColor("#00FF00");
     EXPECT_TRUE(surface_.Source().contains("#00FF00")) << surface_.Source().toStdString();
-    EXPECT_EQ(surface_.MoveElementOneElement(1), 1) << "nothing selected as a whole";
+    EXPECT_EQ(surface_.MoveElementOneElement(Toward::Next), MoveResult::NothingSelected)
+        << "nothing selected as a whole";
 }
 
 // A drag over text, held still for a while before the button goes up, as people do: the click that the
@@ -921,7 +923,7 @@ TEST_P(DragSelection, SelectsTheDraggedTextForTheCommands) {
     Drag(from, to, GetParam());
     QTest::qWait(100); // whatever the view still reports of the drag
     EXPECT_EQ(SelectedText(), "Ann");
-    EXPECT_EQ(surface_.IfSelection(), 1);
+    EXPECT_EQ(surface_.IfSelection(), Selected::Text);
     surface_.SetSelFontSize("3");
     EXPECT_TRUE(surface_.Source().contains(R"(Dear <FONT SIZE="3">Ann</FONT>)"))
         << surface_.Source().toStdString();
@@ -936,14 +938,14 @@ TEST_F(DragSelection, ShiftClickSelectsAndAPlainClickDoesNot) {
     Load("<HTML><BODY style=\"margin:0\"><FONT SIZE=7>Dear Ann</FONT></BODY></HTML>");
     const auto [from, to] = TextEnds("font", 5, 8);
     ClickAt(from);
-    EXPECT_EQ(surface_.IfSelection(), 0) << "a plain click selects nothing";
+    EXPECT_EQ(surface_.IfSelection(), Selected::Nothing) << "a plain click selects nothing";
     EXPECT_TRUE(surface_.HasCurrentTextRange());
     QSignalSpy clicks(&surface_, &WBUC::Click);
     QTest::mouseClick(Input(), Qt::LeftButton, Qt::ShiftModifier, to);
     ASSERT_TRUE(clicks.wait(kTimeout));
     QTest::qWait(100);
     EXPECT_EQ(SelectedText(), "Ann");
-    EXPECT_EQ(surface_.IfSelection(), 1);
+    EXPECT_EQ(surface_.IfSelection(), Selected::Text);
     surface_.ToggleBold();
     EXPECT_TRUE(surface_.Source().contains("Dear <B>Ann</B>")) << surface_.Source().toStdString();
 }
@@ -1074,7 +1076,7 @@ TEST_F(WBUCTest, BodyTextAndCellTextOfSizeThreeShowAtTheSameHeight) {
     QSignalSpy complete(&surface, &WBUC::DocComplete);
     surface.Navo(path, ApplyDefaults::Yes);
     ASSERT_TRUE(complete.wait(kTimeout));
-    surface.AddTable("300", "100", "0", "#FFFFFF", "Left", "Left", "Top", "0", {1, 1});
+    surface.AddTable({"300", "100", "0", "#FFFFFF", "Left", "Left", "Top", "0"}, {1, 1});
     pls::page::Document& document = *surface.WBDocument();
     pls::page::Node* body = document.body()->firstChild();
     pls::page::Node* cell = nullptr;

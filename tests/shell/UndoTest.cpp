@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Document.h"
 #include "Element.h"
+#include "ElementOps.h"
 #include "FTools.h"
 #include "FWeb.h"
 #include "MainMenus.h"
@@ -188,7 +189,7 @@ const CommandCase kCommands[] = {
     {"PictureMovedPastTheTextBlock", kCard,
      [](UndoTest&, WBUC& page) {
          page.Edit().selectedElement.reset(&First(page, "IMG"));
-         ASSERT_EQ(page.MoveElementOneElement(1), 0);
+         ASSERT_EQ(page.MoveElementOneElement(Toward::Next), MoveResult::Moved);
      },
      R"(Ann</FONT><IMG)"},
     {"ElementCut", kCard,

@@ -4,6 +4,7 @@
 #include "ArrivalCheck.h"
 #include "Document.h"
 #include "Element.h"
+#include "ElementOps.h"
 #include "FileSizeLimit.h"
 #include "ModFileOps.h"
 #include "ModPics.h"
@@ -984,7 +985,7 @@ TEST_F(FToolsTest, APictureOnTheClipboardIsPastedAsAFileOfTheProject) {
     EXPECT_EQ(ViewSoon("String(document.images[0].naturalWidth)", "900"), "900");
 
     QGuiApplication::clipboard()->setImage(NoisePicture(400, 300));
-    surface_.Paste(2);
+    surface_.Paste(PasteFrom::SystemClipboard);
     ASSERT_TRUE(tools_.isVisible()) << "a photo is previewed as a chosen JPEG is";
     tools_.Picture().bOKPic(1)->click();
     EXPECT_EQ(ProjectPictures(), QStringList{"Pasted1.png"}) << "a cancelled paste leaves no file behind";
