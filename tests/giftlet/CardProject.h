@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AppState.h"
-#include "NextPageLinks.h"
 #include "ModFileOps.h"
+#include "NextPageLinks.h"
 #include "TestPictures.h"
 
 #include <QBuffer>

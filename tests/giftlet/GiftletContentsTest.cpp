@@ -1,9 +1,9 @@
 #include "GiftletContents.h"
-#include "NextPageLinks.h"
 
 #include "ArchiveListing.h"
 #include "FolderSnapshot.h"
 #include "ModFileOps.h"
+#include "NextPageLinks.h"
 #include "PageFileOutput.h"
 #include "TestPictures.h"
 #include "ZipCardFolder.h"
