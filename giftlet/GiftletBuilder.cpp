@@ -100,7 +100,6 @@ std::optional<QByteArray> GiftletBuilder::LoadCustomIconImage() const {
     const QString path = state_.IconsFolder + "/" + name;
     if (ValidateIconFile(path).code != IconCheck::Usable)
         return std::nullopt;
-    ClearAttributes(path);
     const QByteArray image = IconImageOf(ReadWholeFile(path).text);
     return image.isEmpty() ? std::nullopt : std::optional<QByteArray>(image);
 }

@@ -9,6 +9,7 @@
 #include "ZipCardFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -81,12 +82,18 @@ TEST_F(GiftletBuilderTest, GiftletIsTheStubWithTheIconFollowedByTheArchive) {
     EXPECT_EQ(giftlet.mid(75672, 77824 - 75672), stub.mid(75672));
 }
 
+// The icon is only read: a read-only icon file stays read-only.
 TEST_F(GiftletBuilderTest, CustomIconImageGoesIntoTheIconSlot) {
     const QByteArray icon = SampleIconFile(7);
     UseCustomIcon(icon);
+    const QString iconFile = state_.IconsFolder + "/mine.ico";
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(iconFile, readOnly));
+    const QFileDevice::Permissions before = QFile::permissions(iconFile);
     const GiftletOutcome outcome = builder_.BuildGiftlet(Target() + "/", "Greeting.exe");
     ASSERT_EQ(outcome.code, GiftletResult::Written);
     EXPECT_EQ(Giftlet().mid(74928, 744), icon.mid(22, 744));
+    EXPECT_EQ(QFile::permissions(iconFile), before);
 }
 
 TEST_F(GiftletBuilderTest, BuildPackagesTheProjectAndLeavesItAsItWas) {
