@@ -92,10 +92,6 @@ std::vector<PackedFile> PackagedFiles(const AppState& state) {
     return MakePackagedForm(state).files;
 }
 
-LeftOut GiftletLeftOut(const AppState& state) {
-    return MakePackagedForm(state).leftOut;
-}
-
 bool GatherGiftletContents(const AppState& state, const QString& packFolder,
                            const std::function<bool()>& keepGoing) {
     for (const PackedFile& file : PackagedFiles(state)) {
@@ -108,10 +104,11 @@ bool GatherGiftletContents(const AppState& state, const QString& packFolder,
     return true;
 }
 
-qint64 EstimatedGiftletSize(const AppState& state) {
-    qint64 size = kStubSize + kArchiveEndRecordSize;
-    for (const PackedFile& file : PackagedFiles(state))
-        size +=
+GiftletEstimate EstimateGiftlet(const AppState& state) {
+    const PackagedForm form = MakePackagedForm(state);
+    GiftletEstimate estimate{kStubSize + kArchiveEndRecordSize, form.leftOut};
+    for (const PackedFile& file : form.files)
+        estimate.size +=
             file.page ? ArchivedDataSize(file.name, *file.page) : ArchivedFileSize(file.name, file.source);
-    return size;
+    return estimate;
 }

@@ -24,8 +24,6 @@ struct PackedFile {
 // file, each under a Windows-safe name (see WindowsSafeRenames) that the pages name. A page that cannot be
 // read is left out. The folder is only read.
 std::vector<PackedFile> PackagedFiles(const AppState& state);
-// What the packaged form leaves out of the pages (see ReadCardPage).
-LeftOut GiftletLeftOut(const AppState& state);
 
 // Writes the packaged form into the empty folder `packFolder`. The project folder is only read, so nothing
 // the user made is ever lost to a build. `keepGoing`, when given, is asked before each file; false stops.
@@ -33,6 +31,11 @@ LeftOut GiftletLeftOut(const AppState& state);
 bool GatherGiftletContents(const AppState& state, const QString& packFolder,
                            const std::function<bool()>& keepGoing = {});
 
-// How large the Giftlet of the project will be: the stub and the archive of the packaged form, each file
-// stored or deflated as the archive will have it. The folder is only read.
-qint64 EstimatedGiftletSize(const AppState& state);
+// How large the Giftlet of the project will be (the stub and the archive of the packaged form, each file
+// stored or deflated as the archive will have it) and what the packaged form leaves out of the pages (see
+// ReadCardPage), from one reading of the folder. The folder is only read.
+struct GiftletEstimate {
+    qint64 size;
+    LeftOut leftOut;
+};
+GiftletEstimate EstimateGiftlet(const AppState& state);

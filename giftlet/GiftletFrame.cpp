@@ -123,9 +123,9 @@ void GiftletFrame::WatchProject() {
 
 void GiftletFrame::UpdateArrivalLine() {
     WatchProject();
-    const QString leftOut = LeftOutLine(GiftletLeftOut(state_));
-    labArrive_->setText(GiftletArrivalLine(EstimatedGiftletSize(state_)) +
-                        (leftOut.isEmpty() ? QString() : '\n' + leftOut));
+    const GiftletEstimate estimate = EstimateGiftlet(state_);
+    const QString leftOut = LeftOutLine(estimate.leftOut);
+    labArrive_->setText(GiftletArrivalLine(estimate.size) + (leftOut.isEmpty() ? QString() : '\n' + leftOut));
 }
 
 QString GiftletFrame::NameToBuild() {

@@ -82,7 +82,7 @@ TEST_P(OutsideFilesTest, NoOutputCarriesThemAndEachSaysWhatItLeftOut) {
     for (const QString& name : ListFiles(pack, {}))
         ExpectNothingOutside(ReadWholeFile(pack + '/' + name).text, "Giftlet");
     EXPECT_EQ(ReadWholeFile(pack + "/rose.png").text, rose_);
-    EXPECT_TRUE(LeftOutLine(GiftletLeftOut(state_)).startsWith("Left out: ")) << "Giftlet window";
+    EXPECT_TRUE(LeftOutLine(EstimateGiftlet(state_).leftOut).startsWith("Left out: ")) << "Giftlet window";
 
     const QByteArray card = SingleFileCardHtml(state_);
     ExpectNothingOutside(card, "single-file card");
